@@ -1,0 +1,32 @@
+#include "cli/run_one.h"
+
+#include "cli/cli.h"
+#include "core/pipeline.h"
+#include "states/state_framework.h"
+
+namespace qm::cli {
+
+Outcome RunOne(const CalcRequest& request) {
+    Outcome outcome;
+    const int code = request.worksheet.stateCode;
+    if (!StateIsAvailable(code)) {
+        outcome.error =
+            "withholding for " + std::string(StateList()[code].caption) + " is not available yet";
+        outcome.status = kExitNotBuilt;
+        return outcome;
+    }
+    outcome.result = CalculateOnce(request);
+    bool sound = outcome.result.failedSteps == 0;
+    try {
+        CheckAmount(outcome.result.rec);
+    } catch (const MoneyOverflow&) {
+        sound = false;
+    }
+    if (!sound) {
+        outcome.error = "the amounts are out of range; nothing was calculated";
+        outcome.status = kExitFailed;
+    }
+    return outcome;
+}
+
+}  // namespace qm::cli

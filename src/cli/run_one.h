@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "core/one_shot.h"
+
+namespace qm::cli {
+
+struct Outcome {
+    CalcResult result;
+    std::string error;  // empty when the result can be shown
+    int status = 0;
+};
+
+// One calculation, refusing what cannot be shown honestly: a state whose withholding is not
+// available, or amounts that left the money range.
+Outcome RunOne(const CalcRequest& request);
+
+}  // namespace qm::cli

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/pay_record.h"
+#include "core/pipeline.h"
+
+namespace qm {
+
+// Everything a user sets before one press of Calculate on a freshly started program.
+struct CalcRequest {
+    WorksheetInputs worksheet;
+    std::int16_t frequency = kWeekly;
+    std::int16_t statusOption = 0;  // 0 Married, 1 Single, 2 Married Claiming Single
+    // The state options as the options screen hands them to the record.
+    std::int16_t stateDependents = 0;
+    std::int16_t statePercent = 0;
+    std::int16_t stateTable = 0;
+    std::int16_t stateRate = 0;
+    std::int16_t stateSpecialValue = 0;
+    Currency stateAdditional;
+    // The "StateInfo" conformity answers; unset means the setting does not exist.
+    std::optional<std::string> sta401;
+    std::optional<std::string> staPreTax;
+    // The local tax page: the percent box text and the wage base code.
+    std::string localRate;
+    std::int16_t localBase = 0;
+};
+
+struct CalcResult {
+    PayRecord rec;
+    WorksheetWork work;
+    int failedSteps = 0;  // steps that could not be carried out (amounts out of range)
+};
+
+// Federal status of a status option: "Married Claiming Single" withholds as single.
+std::int16_t FilingStatusOf(std::int16_t statusOption);
+
+// One calculation from a fresh start: every record field zero, the settings store empty but for
+// the conformity answers of the request.
+CalcResult CalculateOnce(const CalcRequest& request);
+
+}  // namespace qm

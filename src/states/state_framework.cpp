@@ -1,0 +1,72 @@
+#include "states/state_framework.h"
+
+namespace qm {
+
+namespace {
+
+// Only the exact upper-case "Y" turns a conformity deduction on.
+bool SettingIsYes(const SettingsStore& settings, std::string_view key) {
+    return settings.read("StateInfo", key, "N") == "Y";
+}
+
+}  // namespace
+
+void StateBase(StateContext& ctx) {
+    PayRecord& r = ctx.rec;
+    r.StateDeduction401k = Currency{};
+    r.StateDeductionPreTax = Currency{};
+    if (SettingIsYes(ctx.settings, "sta401")) r.StateDeduction401k = r.Deduction401k;
+    if (SettingIsYes(ctx.settings, "staPreTax")) r.StateDeductionPreTax = r.NonTaxableAmount;
+}
+
+Currency StateGross(const StateContext& ctx) {
+    return ctx.rec.GrossPay - ctx.rec.StateDeduction401k - ctx.rec.StateDeductionPreTax;
+}
+
+void CommonEnd(StateContext& ctx, Currency computedTax) {
+    Step(ctx.log, [&] {
+        const Currency tax = computedTax + ctx.rec.StateAdditional;
+        ctx.rec.StateTax = tax < Currency{} ? Currency{} : tax;
+    });
+}
+
+Currency RunStateStep(PayRecord& rec, int stateCode, std::int16_t exemptionCount,
+                      const SettingsStore& settings, StepLog& log) {
+    // Every calculation gets the state and local tax of its own inputs: nothing carries over
+    // from the one before, and a county tax the state step writes is this calculation's.
+    rec.LocalTax = Currency{};
+    rec.StateTax = Currency{};
+    rec.StateExemptionAmount = Currency{};
+    if (stateCode <= 0 || stateCode >= kStateCount) return Currency{};
+    const StateProcedure procedure = StateList()[stateCode].procedure;
+    if (procedure == nullptr) return Currency{};
+
+    StateContext ctx{rec, settings, log, exemptionCount, kWeekly, 52, 0, Currency{}};
+    if (rec.PayFrequency >= kWeekly && rec.PayFrequency <= kMonthly) {
+        ctx.frequency = rec.PayFrequency;
+        ctx.periodsPerYear =
+            rec.PeriodsPerYear > 0 ? rec.PeriodsPerYear : PeriodsFor(rec.PayFrequency);
+    } else {
+        // A bonus: the regular frequency of the last calculation, weekly when there was none.
+        switch (rec.PeriodsPerYear) {
+            case 24:
+                ctx.frequency = kTwiceAMonth;
+                break;
+            case 26:
+                ctx.frequency = kEveryTwoWeeks;
+                break;
+            case 12:
+                ctx.frequency = kMonthly;
+                break;
+            default:
+                ctx.frequency = kWeekly;
+                break;
+        }
+        ctx.periodsPerYear = PeriodsFor(ctx.frequency);
+    }
+    ctx.filingStatus = rec.FilingStatus == 1 ? 1 : 0;
+    Step(log, [&] { procedure(ctx); });
+    return ctx.stateTaxableWages;
+}
+
+}  // namespace qm

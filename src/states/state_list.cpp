@@ -1,0 +1,71 @@
+#include <array>
+
+#include "states/state_framework.h"
+#include "states/state_procedures.h"
+
+namespace qm {
+
+namespace {
+
+constexpr std::array<StateEntry, kStateCount> kStates{{
+    {"No State", nullptr, false},
+    {"Alabama", nullptr, true},
+    {"Arizona", nullptr, true},
+    {"Arkansas", nullptr, true},
+    {"California", nullptr, true},
+    {"Colorado", nullptr, false},
+    {"Connecticut", nullptr, true},
+    {"Delaware", nullptr, true},
+    {"Dist of Columbia", nullptr, true},
+    {"Georgia", nullptr, true},
+    {"Hawaii", nullptr, true},
+    {"Idaho", nullptr, false},
+    {"Illinois", nullptr, true},
+    {"Indiana", nullptr, true},
+    {"Iowa", nullptr, false},
+    {"Kansas", nullptr, false},
+    {"Kentucky", nullptr, true},
+    {"Louisiana", nullptr, true},
+    {"Maine", nullptr, true},
+    {"Maryland", nullptr, true},
+    {"Massachusettes", nullptr, true},
+    {"Michigan", nullptr, true},
+    {"Minnesota", nullptr, false},
+    {"Mississippi", nullptr, true},
+    {"Missouri", nullptr, false},
+    {"Nebraska", nullptr, false},
+    {"New Jersey", nullptr, true},
+    {"New Mexico", nullptr, true},
+    {"New York", nullptr, true},
+    {"North Carolina", nullptr, true},
+    {"North Dakota", nullptr, false},
+    {"Ohio", nullptr, false},
+    {"Oklahoma", nullptr, true},
+    {"Oregon", nullptr, false},
+    {"Pennsylvania", nullptr, false},
+    {"Rhode Island", nullptr, false},
+    {"South Carolina", nullptr, false},
+    {"Utah", nullptr, false},
+    {"Vermont", nullptr, false},
+    {"Virginia", nullptr, false},
+    {"West Virginia", nullptr, false},
+    {"Wisconsin", nullptr, false},
+}};
+
+}  // namespace
+
+const std::array<StateEntry, kStateCount>& StateList() {
+    return kStates;
+}
+
+std::optional<std::int16_t> StateCodeOf(std::string_view caption) {
+    for (std::size_t i = 0; i < kStates.size(); ++i)
+        if (kStates[i].caption == caption) return static_cast<std::int16_t>(i);
+    return std::nullopt;
+}
+
+bool StateIsAvailable(int code) {
+    return code == 0 || (code > 0 && code < kStateCount && kStates[code].procedure != nullptr);
+}
+
+}  // namespace qm

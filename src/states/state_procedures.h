@@ -1,0 +1,50 @@
+#pragma once
+
+#include "states/state_framework.h"
+
+namespace qm {
+
+// One withholding procedure per jurisdiction; each leaves the tax of the period in StateTax.
+void Alabama(StateContext& ctx);
+void Arizona(StateContext& ctx);
+void Arkansas(StateContext& ctx);
+void CalifTax(StateContext& ctx);
+void Colorado(StateContext& ctx);
+void Connecticut(StateContext& ctx);
+void Delaware(StateContext& ctx);
+void DCTax(StateContext& ctx);
+void Georgia(StateContext& ctx);
+void HawaiiTax(StateContext& ctx);
+void Idaho(StateContext& ctx);
+void Illinois(StateContext& ctx);
+void IndianaTax(StateContext& ctx);
+void IowaTax(StateContext& ctx);
+void Kansas(StateContext& ctx);
+void Kentucky(StateContext& ctx);
+void Louisiana(StateContext& ctx);
+void MaineTax(StateContext& ctx);
+void Maryland(StateContext& ctx);
+void Massachusetts(StateContext& ctx);
+void MichiganTax(StateContext& ctx);
+void Minnesota(StateContext& ctx);
+void Mississippi(StateContext& ctx);
+void Missouri(StateContext& ctx);
+void NebraskaTax(StateContext& ctx);
+void NewJersey(StateContext& ctx);
+void NewMexico(StateContext& ctx);
+void NewYork(StateContext& ctx);
+void NCarolina(StateContext& ctx);
+void NorthDakota(StateContext& ctx);
+void Ohio(StateContext& ctx);
+void Oklahoma(StateContext& ctx);
+void Oregon(StateContext& ctx);
+void Penn(StateContext& ctx);
+void RhodeIsland(StateContext& ctx);
+void SCarolina(StateContext& ctx);
+void Utah(StateContext& ctx);
+void Vermont(StateContext& ctx);
+void Virginia(StateContext& ctx);
+void WestVirginia(StateContext& ctx);
+void Wisconsin(StateContext& ctx);
+
+}  // namespace qm
