@@ -1,6 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,14 +39,16 @@ inline CalcRun RunCalc(const std::vector<std::string>& args, const std::string& 
     const std::string inPath = base + ".in", errPath = base + ".err";
     std::ofstream(inPath, std::ios::binary) << input;
     std::string cmd = QUILLMARK_CALC;
-    for (const auto& a : args) cmd += " " + ShellQuote(a);
+    for (const auto& a : args)
+        cmd += " " + ShellQuote(a);
     cmd += " <" + ShellQuote(inPath) + " 2>" + ShellQuote(errPath);
     CalcRun run;
     std::FILE* p = popen(cmd.c_str(), "r");
     if (p == nullptr) return run;
     char buf[4096];
     std::size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) run.out.append(buf, n);
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+        run.out.append(buf, n);
     const int raw = pclose(p);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     std::ifstream errFile(errPath, std::ios::binary);
