@@ -8,6 +8,7 @@
 #include "cli/output.h"
 #include "cli/run_one.h"
 #include "core/pipeline.h"
+#include "files/cipher.h"
 
 namespace qm::cli {
 
@@ -44,6 +45,13 @@ constexpr std::string_view kUsage =
     "  --json                   one JSON object with every amount and the stub\n"
     "  --batch FILE             one calculation per CSV row (FILE or - for standard input);\n"
     "                           the header names the options without their dashes\n"
+    "\n"
+    "Cipher (the same cipher as Quillmark's Encrypt/Decrypt; standard input to standard output):\n"
+    "  --encipher --key-file FILE   encipher with the key on FILE's first line\n"
+    "  --decipher --key-file FILE   decipher with the key on FILE's first line\n"
+    "                           (the key is never taken from the command line, where other\n"
+    "                           users could see it)\n"
+    "\n"
     "  --help                   show this text\n"
     "  --version                show the version\n"
     "\n"
@@ -63,12 +71,45 @@ int UsageError(std::FILE* err, std::string_view message) {
     return kExitUsage;
 }
 
+// The key is the first line of a file, without its line break.
+bool ReadKey(const std::string& path, std::FILE* in, std::string& key) {
+    std::string text;
+    if (!ReadAll(path, in, text)) return false;
+    key = text.substr(0, text.find_first_of("\r\n"));
+    return true;
+}
+
+int RunCipher(bool encipher, const std::string& keyPath, std::FILE* in, std::FILE* out,
+              std::FILE* err) {
+    std::string key;
+    if (!ReadKey(keyPath, in, key)) {
+        Write(err, "quillmark-calc: cannot read the key file '" + keyPath + "'\n");
+        return kExitFailed;
+    }
+    std::string text;
+    if (!ReadAll("-", in, text)) {
+        Write(err, "quillmark-calc: cannot read standard input\n");
+        return kExitFailed;
+    }
+    if (encipher) {
+        Write(out, Encipher(text, key));
+    } else {
+        // An enciphered text never holds a line break; one added by an editor is not part of it.
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        Write(out, Decipher(text, key));
+    }
+    return kExitOk;
+}
+
 }  // namespace
 
 int RunCli(int argc, const char* const* argv, std::FILE* in, std::FILE* out, std::FILE* err) {
     CalcRequest request;
     bool json = false;
     const char* batchPath = nullptr;
+    enum class CipherMode { None, Encipher, Decipher } cipherMode = CipherMode::None;
+    const char* keyPath = nullptr;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -83,6 +124,13 @@ int RunCli(int argc, const char* const* argv, std::FILE* in, std::FILE* out, std
             json = true;
             continue;
         }
+        if (arg == "--encipher" || arg == "--decipher") {
+            const auto mode = arg == "--encipher" ? CipherMode::Encipher : CipherMode::Decipher;
+            if (cipherMode != CipherMode::None && cipherMode != mode)
+                return UsageError(err, "--encipher and --decipher cannot be used together");
+            cipherMode = mode;
+            continue;
+        }
         if (!arg.starts_with("--"))
             return UsageError(err, "unexpected argument '" + std::string(arg) + "'");
         std::string_view name = arg.substr(2);
@@ -94,19 +142,27 @@ int RunCli(int argc, const char* const* argv, std::FILE* in, std::FILE* out, std
             hasValue = true;
         }
         const auto option = InputOptionNamed(name);
-        if (!option && name != "batch")
+        if (!option && name != "batch" && name != "key-file")
             return UsageError(err, "unknown option '--" + std::string(name) + "'");
         if (!hasValue) {
             if (i + 1 >= argc) return UsageError(err, "--" + std::string(name) + " needs a value");
             value = argv[++i];
         }
         if (!option) {
-            batchPath = value.data();
+            (name == "batch" ? batchPath : keyPath) = value.data();
             continue;
         }
         if (const auto problem = ApplyOption(request, *option, value))
             return UsageError(err, *problem);
     }
+
+    if (cipherMode != CipherMode::None) {
+        if (keyPath == nullptr)
+            return UsageError(err, "--encipher and --decipher need --key-file FILE");
+        if (batchPath != nullptr) return UsageError(err, "--batch cannot be used with the cipher");
+        return RunCipher(cipherMode == CipherMode::Encipher, keyPath, in, out, err);
+    }
+    if (keyPath != nullptr) return UsageError(err, "--key-file goes with --encipher or --decipher");
 
     if (batchPath != nullptr) {
         std::string text;
