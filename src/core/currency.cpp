@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 namespace qm {
 
@@ -212,6 +213,12 @@ std::string FormatMoneySetting(Currency amount) {
         s.pop_back();
     if (s.back() == '.') s.pop_back();
     return s;
+}
+
+std::ostream& operator<<(std::ostream& os, Currency amount) {
+    std::string s;
+    AppendFixed4(s, amount);
+    return os << s;
 }
 
 std::string FormatNumber(double value) {

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -130,6 +131,9 @@ std::string FormatMoneySetting(Currency amount);
 
 // Four decimals, '-' for negatives ("59.5600", "-7.6500"): machine-readable output.
 void AppendFixed4(std::string& out, Currency amount);
+
+// Four decimals, for diagnostics and test output.
+std::ostream& operator<<(std::ostream& os, Currency amount);
 
 // Shortest decimal text of a double that reads back to the same value ("0.06", "1.5").
 std::string FormatNumber(double value);
