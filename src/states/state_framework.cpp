@@ -41,7 +41,8 @@ Currency RunStateStep(PayRecord& rec, int stateCode, std::int16_t exemptionCount
     const StateProcedure procedure = StateList()[stateCode].procedure;
     if (procedure == nullptr) return Currency{};
 
-    StateContext ctx{rec, settings, log, exemptionCount, kWeekly, 52, 0, Currency{}};
+    StateContext ctx(rec, settings, log);
+    ctx.exemptionCount = exemptionCount;
     if (rec.PayFrequency >= kWeekly && rec.PayFrequency <= kMonthly) {
         ctx.frequency = rec.PayFrequency;
         ctx.periodsPerYear =

@@ -15,6 +15,8 @@ namespace qm {
 // What a state procedure works with: the record, the store that holds the conformity answers,
 // and the calculation's own values as the state step sees them.
 struct StateContext {
+    StateContext(PayRecord& r, const SettingsStore& s, StepLog& l) : rec(r), settings(s), log(l) {}
+
     PayRecord& rec;
     const SettingsStore& settings;
     StepLog& log;
