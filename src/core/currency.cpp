@@ -157,31 +157,41 @@ double PercentEntry(double typed) {
     return typed >= 1 ? typed / 100 : typed;
 }
 
-void AppendCurrency(std::string& out, Currency amount) {
+char* WriteCurrency(char* end, Currency amount) {
+    static constexpr char kPairs[] =
+        "000102030405060708091011121314151617181920212223242526272829303132333435363738394041424344"
+        "4546474849"
+        "505152535455565758596061626364656667686970717273747576777879808182838485868788899091929394"
+        "9596979899";
     const std::int64_t cents = RoundToCents(amount).raw() / 100;
     const std::uint64_t mag = Magnitude(cents);
-    char buf[40];
-    char* end = buf + sizeof buf;
     char* p = end;
     if (cents < 0) *--p = ')';
     const std::uint64_t fraction = mag % 100;
-    *--p = static_cast<char>('0' + fraction % 10);
-    *--p = static_cast<char>('0' + fraction / 10);
+    p -= 2;
+    p[0] = kPairs[2 * fraction];
+    p[1] = kPairs[2 * fraction + 1];
     *--p = '.';
     std::uint64_t whole = mag / 100;
-    int group = 0;
-    do {
-        if (group == 3) {
-            *--p = ',';
-            group = 0;
-        }
-        *--p = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-        ++group;
-    } while (whole != 0);
+    while (whole >= 1000) {
+        const std::uint64_t group = whole % 1000;
+        whole /= 1000;
+        p -= 4;
+        p[0] = ',';
+        p[1] = static_cast<char>('0' + group / 100);
+        p[2] = kPairs[2 * (group % 100)];
+        p[3] = kPairs[2 * (group % 100) + 1];
+    }
+    p = WriteDigits(p, whole);
     *--p = '$';
     if (cents < 0) *--p = '(';
-    out.append(p, end);
+    return p;
+}
+
+void AppendCurrency(std::string& out, Currency amount) {
+    char buf[kCurrencyTextMax];
+    char* const end = buf + sizeof buf;
+    out.append(WriteCurrency(end, amount), end);
 }
 
 std::string FormatCurrency(Currency amount) {

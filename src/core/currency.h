@@ -125,6 +125,10 @@ double PercentEntry(double typed);
 // The display form: "$1,234.50", "($12.00)". Rounds to cents on the way, like RoundToCents.
 std::string FormatCurrency(Currency amount);
 void AppendCurrency(std::string& out, Currency amount);
+// The same written backwards from end, for building longer texts in place; returns its start.
+// The buffer before end needs room for kCurrencyTextMax characters.
+inline constexpr int kCurrencyTextMax = 32;
+char* WriteCurrency(char* end, Currency amount);
 
 // A setting value: plain decimal, no sign of currency, grouping or trailing zeros ("500", "12.5").
 std::string FormatMoneySetting(Currency amount);

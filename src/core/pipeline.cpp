@@ -1,5 +1,6 @@
 #include "core/pipeline.h"
 
+#include <cstring>
 #include <string_view>
 
 #include "core/federal.h"
@@ -158,10 +159,18 @@ Currency CheckAmount(const PayRecord& rec) {
 }
 
 void AppendStub(std::string& out, const PayRecord& rec) {
-    const auto line = [&out](std::string_view label, Currency amount) {
-        out.append(label);
-        AppendCurrency(out, amount);
-        out.push_back('\n');
+    // Built in one stack buffer and appended once: the stub is made on every calculation.
+    char buf[640];
+    char* p = buf;
+    const auto line = [&p](std::string_view label, Currency amount) {
+        std::memcpy(p, label.data(), label.size());
+        p += label.size();
+        char digits[kCurrencyTextMax];
+        char* const end = digits + sizeof digits;
+        const char* start = WriteCurrency(end, amount);
+        std::memcpy(p, start, static_cast<std::size_t>(end - start));
+        p += end - start;
+        *p++ = '\n';
     };
     line("Gross Pay: \t", rec.GrossPay);
     line("401(k) Ded: \t", rec.Deduction401k);
@@ -173,15 +182,18 @@ void AppendStub(std::string& out, const PayRecord& rec) {
     line("FICA: \t\t", rec.FicaTax);
     line("  Social Security: \t", rec.SocialSecurityTax);
     line("  Medicare: \t", rec.MedicareTax);
-    out.push_back('\n');
+    *p++ = '\n';
     try {
         const Currency total = TotalDeductions(rec);
         line(" Total Ded: \t", total);
         line(" Check Amt: \t", rec.GrossPay - total);
     } catch (const MoneyOverflow&) {
         // Totals beyond the money range cannot be shown as an amount; say so rather than guess.
-        out.append(" Total Ded: \tOverflow\n Check Amt: \tOverflow\n");
+        constexpr std::string_view kOverflow = " Total Ded: \tOverflow\n Check Amt: \tOverflow\n";
+        std::memcpy(p, kOverflow.data(), kOverflow.size());
+        p += kOverflow.size();
     }
+    out.append(buf, p);
 }
 
 std::string PrintIt(const PayRecord& rec) {
