@@ -1,0 +1,24 @@
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+
+#include "core/pay_record.h"
+#include "settings/qt_settings_store.h"
+#include "ui/main_window.h"
+#include "ui/session.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillmark"));
+    QApplication::setApplicationVersion(QStringLiteral(QUILLMARK_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("quillmark"));
+    const QString icon = QApplication::applicationDirPath() + QStringLiteral("/quillmark.png");
+    if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
+
+    qm::PayRecord record;
+    qm::QtSettingsStore settings;
+    qm::ui::Session session(record, settings);
+    qm::ui::MainWindow window(session);
+    window.show();
+    return app.exec();
+}

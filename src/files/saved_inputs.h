@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/pay_record.h"
+#include "settings/settings_store.h"
+
+namespace qm {
+
+// Section and keys of the worksheet's stored inputs, named once.
+namespace saved_keys {
+inline constexpr const char* kSection = "Settings";
+inline constexpr const char* kIncome = "IncAmt";
+inline constexpr const char* kRate401k = "401k";
+inline constexpr const char* kPreTax = "NotTax";
+inline constexpr const char* kPreFica = "SSExmp";
+inline constexpr const char* kHours = "Hours";
+inline constexpr const char* kState = "State";
+inline constexpr const char* kDeps = "Deps";
+inline constexpr const char* kFrequency = "Frequency";
+inline constexpr const char* kMaritalStat = "MaritalStat";
+inline constexpr const char* kLocal = "Local";
+inline constexpr const char* kLocalAmount = "LocalAmt";
+inline constexpr const char* kStateSection = "StateInfo";
+inline constexpr const char* kSpecial = "MMethod";
+}  // namespace saved_keys
+
+// What the worksheet shows besides the record when Calculate stores its inputs.
+struct WorksheetEntries {
+    std::string hours;         // the hours box as typed
+    int stateIndex = 0;        // the state list index
+    int exemptionsIndex = 0;   // the exemptions list index
+    std::string localPercent;  // the local tax page's percent box as typed
+};
+
+// Writes the eleven inputs of the last calculation, one key after another.
+void StoreInputs(SettingsStore& store, const PayRecord& rec, const WorksheetEntries& entries);
+
+// The stored inputs as the worksheet restores them. Box texts come back as stored ("0" when
+// absent); a number that is absent or unreadable comes back empty, so its target keeps its value.
+struct RestoredInputs {
+    std::string income;
+    std::string rate401k;
+    std::string preTax;
+    std::string preFica;
+    std::string hours;
+    std::optional<int> stateIndex;
+    std::optional<int> exemptionsIndex;
+    std::optional<std::int16_t> payFrequency;
+    std::optional<std::int16_t> filingStatus;
+    std::optional<double> localPercent;  // the percent as typed, before the percent rule
+    std::optional<std::int16_t> stateSpecialValue;
+};
+
+RestoredInputs RestoreInputs(const SettingsStore& store);
+
+}  // namespace qm

@@ -1,0 +1,53 @@
+#include "ui/calendar_popup.h"
+
+#include <QCalendarWidget>
+#include <QDate>
+#include <QPointer>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "ui/controls.h"
+
+namespace qm::ui {
+
+CalendarPopup::CalendarPopup(QWidget* parent) : QWidget(parent, Qt::Tool) {
+    setObjectName(QStringLiteral("frmCalendar"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString());
+    setAccessibleName(tr("Calendar"));
+    setMinimumSize(Twips(3465), Twips(2640));
+    resize(Twips(3465) + 60, Twips(2640) + 20);
+
+    calendar_ = new QCalendarWidget(this);
+    Describe(calendar_, "Mh3dCalendar1", tr("Calendar"));
+    QPalette p = calendar_->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::Text, QColor(64, 64, 64));
+    p.setColor(QPalette::WindowText, QColor(64, 64, 64));
+    calendar_->setPalette(p);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSizeF(8.25);
+    calendar_->setFont(f);
+    calendar_->setGridVisible(true);
+    const QDate today = QDate::currentDate();
+    calendar_->setCurrentPage(today.year(), today.month());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(calendar_);
+}
+
+CalendarPopup* CalendarPopup::open(QWidget* parent) {
+    static QPointer<CalendarPopup> popup;
+    if (!popup) {
+        popup = new CalendarPopup(parent);
+        if (QScreen* screen = popup->screen())
+            popup->move(screen->availableGeometry().center() - popup->rect().center());
+    }
+    popup->show();
+    popup->raise();
+    popup->activateWindow();
+    return popup;
+}
+
+}  // namespace qm::ui

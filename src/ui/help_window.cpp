@@ -1,0 +1,60 @@
+#include "ui/help_window.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "ui/controls.h"
+
+namespace qm::ui {
+
+HelpWindow::HelpWindow(const QString& helpDir, QWidget* parent)
+    : QWidget(parent, Qt::Window), helpDir_(helpDir) {
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowTitle(tr("Quillmark Help"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(560, 480);
+    browser_ = new QTextBrowser(this);
+    Describe(browser_, "txtHelp", tr("Help page"));
+    browser_->setSearchPaths({helpDir_});
+    browser_->setOpenExternalLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+}
+
+void HelpWindow::showKeyword(const QString& book, const QString& keyword) {
+    QFile table(helpDir_ + QStringLiteral("/keywords.tsv"));
+    QString page;
+    if (table.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        while (!table.atEnd()) {
+            const QStringList fields = QString::fromUtf8(table.readLine()).trimmed().split('\t');
+            if (fields.size() >= 3 && fields[0].compare(book, Qt::CaseInsensitive) == 0 &&
+                fields[1].compare(keyword, Qt::CaseInsensitive) == 0) {
+                page = fields[2];
+                break;
+            }
+        }
+    }
+    const QString path = helpDir_ + '/' + page;
+    if (!page.isEmpty() && QFileInfo(path).isFile()) {
+        browser_->setSource(QUrl::fromLocalFile(path));
+    } else {
+        browser_->setPlainText(tr("There is no help page for \"%1\".").arg(keyword));
+    }
+}
+
+HelpWindow* HelpWindow::open(const QString& helpDir, const QString& book, const QString& keyword) {
+    static QPointer<HelpWindow> window;
+    if (!window) window = new HelpWindow(helpDir);
+    window->showKeyword(book, keyword);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+}  // namespace qm::ui

@@ -1,0 +1,165 @@
+#include "ui/main_window.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+#include <map>
+
+#include "core/currency.h"
+#include "ui/about_box.h"
+#include "ui/controls.h"
+#include "ui/help_window.h"
+#include "ui/main_worksheet.h"
+#include "ui/navigation_bar.h"
+#include "ui/personal_info.h"
+#include "ui/session.h"
+
+namespace qm::ui {
+
+MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
+    setObjectName(QStringLiteral("MDIOpen"));
+    setWindowTitle(QStringLiteral("Quillmark"));
+    setAccessibleName(windowTitle());
+    // Maximizing is not offered; a maximize from elsewhere is undone in changeEvent.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    const QString icon = session_.resourceDir + QStringLiteral("/quillmark.png");
+    if (QFile::exists(icon)) setWindowIcon(QIcon(icon));
+
+    auto* central = new QWidget(this);
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    navigation_ = new NavigationBar(central);
+    navigation_->setFixedWidth(Twips(1260));
+    mdi_ = new QMdiArea(central);
+    Describe(mdi_, "mdiClient", tr("Screens"));
+    layout->addWidget(navigation_);
+    layout->addWidget(mdi_, 1);
+    setCentralWidget(central);
+
+    resize(Twips(8685), Twips(5415));
+    if (QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    connect(navigation_, &NavigationBar::groupChosen, this,
+            [this] { play(groupSound_, QStringLiteral("ALBSlide.wav")); });
+    connect(navigation_, &NavigationBar::itemChosen, this, [this](const QString& key) {
+        play(itemSound_, QStringLiteral("3dbink.wav"));
+        dispatch(key);
+    });
+
+    session_.worksheetProvider = [this] {
+        return worksheet_ ? worksheet_.data() : showWorksheet();
+    };
+
+    const auto dontShow = ParseNumber(session_.settings().read("User", "DontShow", "0"));
+    if (dontShow && *dontShow != 0)
+        showPersonal();
+    else
+        showWorksheet();
+}
+
+MainWindow::~MainWindow() {
+    session_.worksheetProvider = nullptr;
+}
+
+MainWorksheet* MainWindow::worksheet() const {
+    return worksheet_.data();
+}
+
+void MainWindow::dispatch(const QString& key) {
+    // Items of screens that do not exist yet (state options, multiple checks, analysis and the
+    // W-4 worksheets and certificate) have no entry and do nothing.
+    static const std::map<QString, std::function<void(MainWindow*)>> kActions = {
+        {"NewFile",
+         [](MainWindow* w) {
+             w->closeActiveScreen();
+             w->showWorksheet()->emptyBoxes();
+         }},
+        {"OpenFile",
+         [](MainWindow* w) {
+             w->closeActiveScreen();
+             w->showWorksheet()->pressToolBar(1);
+         }},
+        {"SaveFile",
+         [](MainWindow* w) {
+             w->closeActiveScreen();
+             w->showWorksheet()->pressToolBar(2);
+         }},
+        {"ExitProgram", [](MainWindow*) { QCoreApplication::quit(); }},
+        {"Personal", [](MainWindow* w) { w->showPersonal(); }},
+        {"Calc", [](MainWindow* w) { w->showWorksheet(); }},
+        {"W4Help",
+         [](MainWindow* w) { w->openHelp("w4.hlp", QStringLiteral("Form W4 Instructions")); }},
+        {"Help", [](MainWindow* w) { w->openHelp("Quillmark.hlp", QStringLiteral("Contents")); }},
+        {"About", [](MainWindow* w) { AboutBox::open(w); }},
+    };
+    if (const auto it = kActions.find(key); it != kActions.end()) it->second(this);
+}
+
+void MainWindow::closeActiveScreen() {
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        sub->close();
+    worksheet_ = nullptr;
+}
+
+QMdiSubWindow* MainWindow::showScreen(QWidget* screen) {
+    QMdiSubWindow* sub = mdi_->addSubWindow(screen, Qt::SubWindow | Qt::FramelessWindowHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setObjectName(screen->objectName() + QStringLiteral("_window"));
+    sub->showMaximized();
+    screen->setFocus(Qt::OtherFocusReason);
+    return sub;
+}
+
+MainWorksheet* MainWindow::showWorksheet() {
+    closeActiveScreen();
+    auto* sheet = new MainWorksheet(session_);
+    worksheet_ = sheet;
+    QMdiSubWindow* sub = showScreen(sheet);
+    connect(sheet, &MainWorksheet::exitRequested, this, [this, sub] {
+        worksheet_ = nullptr;
+        sub->close();
+    });
+    return sheet;
+}
+
+void MainWindow::showPersonal() {
+    closeActiveScreen();
+    auto* screen = new PersonalInfo(session_);
+    showScreen(screen);
+    connect(screen, &PersonalInfo::accepted, this, [this] { showWorksheet(); });
+}
+
+void MainWindow::openHelp(const QString& book, const QString& keyword) {
+    HelpWindow::open(session_.resourceDir + QStringLiteral("/help"), book, keyword);
+}
+
+void MainWindow::play(QPointer<QSoundEffect>& effect, const QString& file) {
+    if (!soundsEnabled_) return;
+    const QString path = session_.resourceDir + '/' + file;
+    if (!QFile::exists(path)) return;
+    if (!effect) {
+        effect = new QSoundEffect(this);
+        effect->setSource(QUrl::fromLocalFile(path));
+    }
+    effect->play();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+        QTimer::singleShot(0, this, [this] { showNormal(); });
+}
+
+}  // namespace qm::ui

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QSoundEffect;
+
+namespace qm::ui {
+
+class MainWorksheet;
+class NavigationBar;
+class Session;
+
+// The main window: the navigation bar on the left and one worksheet screen at a time,
+// maximized, beside it.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    // Creates the window and opens the first screen: the personal information screen when the
+    // user asked for it at start-up, otherwise the main worksheet.
+    explicit MainWindow(Session& session, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    NavigationBar* navigationBar() const { return navigation_; }
+    QMdiArea* mdiArea() const { return mdi_; }
+    // The open main worksheet, if any.
+    MainWorksheet* worksheet() const;
+
+    // What choosing a navigation item does, by its key.
+    void dispatch(const QString& key);
+
+    // Tests run without sounds.
+    void setSoundsEnabled(bool enabled) { soundsEnabled_ = enabled; }
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void closeActiveScreen();
+    QMdiSubWindow* showScreen(QWidget* screen);
+    MainWorksheet* showWorksheet();
+    void showPersonal();
+    void openHelp(const QString& book, const QString& keyword);
+    void play(QPointer<QSoundEffect>& effect, const QString& file);
+
+    Session& session_;
+    NavigationBar* navigation_ = nullptr;
+    QMdiArea* mdi_ = nullptr;
+    QPointer<MainWorksheet> worksheet_;
+    bool soundsEnabled_ = true;
+    QPointer<QSoundEffect> groupSound_;
+    QPointer<QSoundEffect> itemSound_;
+};
+
+}  // namespace qm::ui

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "core/pipeline.h"
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace qm::ui {
+
+class EntryBox;
+class Session;
+
+// The main worksheet: the pay period's entries, the toolbar and the pay stub display.
+class MainWorksheet : public QWidget {
+    Q_OBJECT
+  public:
+    explicit MainWorksheet(Session& session, QWidget* parent = nullptr);
+
+    // The income and hours boxes as typed (read by the raise dialog).
+    QString incomeEntry() const;
+    QString hoursEntry() const;
+
+    // The raise dialog's recalculation: the pipeline from the boxes with the raised gross pay
+    // already placed in the record, then the stub.
+    void recalculateForRaise();
+
+    // The navigation bar's "New": the five entry boxes and the display become empty.
+    void emptyBoxes();
+    // Presses a toolbar button as a user would: 0 Calculate, 1 Open, 2 Save, 3 Encrypt/Decrypt,
+    // 4 Print, 5 Clear.
+    void pressToolBar(int index);
+
+  signals:
+    // The Exit button: whoever shows the worksheet closes it.
+    void exitRequested();
+
+  private:
+    void buildControls();
+    void load();
+    void chooseFrequency(int index);
+    WorksheetInputs inputs() const;
+    void showStub();
+
+    void calculate();
+    void openStub();
+    void saveStub();
+    void toggleCipher();
+    void runCipher(bool encipher);
+    void print();
+    void clear();
+    void exit();
+    void openLocalTaxDialog(int page);
+
+    Session& session_;
+    WorksheetWork work_;
+
+    EntryBox* txtIncome_ = nullptr;
+    EntryBox* txtHours_ = nullptr;
+    EntryBox* txt401k_ = nullptr;
+    EntryBox* txtPreTax_ = nullptr;
+    EntryBox* txtPreFICA_ = nullptr;
+    QComboBox* cboExemptions_ = nullptr;
+    QComboBox* cboState_ = nullptr;
+    std::array<QPushButton*, 2> cmdAdditional_{};
+    std::array<QRadioButton*, 3> optStatus_{};
+    std::array<QRadioButton*, 5> optFrequency_{};
+    std::array<QToolButton*, 6> cmdToolBar_{};
+    QToolButton* cmdToolBarExit_ = nullptr;
+    QLineEdit* txtFontSize_ = nullptr;
+    QPlainTextEdit* rtfDisplay_ = nullptr;
+    QLineEdit* txtKeyInput_ = nullptr;
+    std::array<QToolButton*, 2> cmdEncrypt_{};
+};
+
+}  // namespace qm::ui

@@ -1,0 +1,86 @@
+#include "ui/money_edit.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+
+#include "core/currency.h"
+
+namespace qm::ui {
+
+ReadableValidator::ReadableValidator(std::function<bool(const QString&)> readable,
+                                     QString allowedChars, QObject* parent)
+    : QValidator(parent), readable_(std::move(readable)), allowedChars_(std::move(allowedChars)) {}
+
+QValidator::State ReadableValidator::validate(QString& input, int&) const {
+    if (input.trimmed().isEmpty() || readable_(input)) return Acceptable;
+    if (input.size() > 24) return Invalid;
+    for (const QChar c : input)
+        if (!c.isDigit() && !allowedChars_.contains(c)) return Invalid;
+    return Intermediate;
+}
+
+EntryBox::EntryBox(Kind kind, QWidget* parent) : QLineEdit(parent), kind_(kind) {
+    setValidator(new ReadableValidator([this](const QString& t) { return readable(t); },
+                                       kind == Kind::kMoney ? "$,.()-+ " : ".-+ ", this));
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (hasFocus() && readable(text())) entry_ = text();
+    });
+}
+
+bool EntryBox::readable(const QString& text) const {
+    const std::string s = text.toStdString();
+    if (text.trimmed().isEmpty()) return true;
+    return kind_ == Kind::kMoney ? ParseMoney(s).has_value() : ParseNumber(s).has_value();
+}
+
+QString EntryBox::entry() const {
+    if (hasFocus() && readable(text())) return text();
+    return entry_;
+}
+
+void EntryBox::setEntry(const QString& text) {
+    entry_ = readable(text) ? text : QString();
+    if (hasFocus())
+        setText(entry_);
+    else
+        showDisplayForm();
+}
+
+void EntryBox::showDisplayForm() {
+    if (kind_ == Kind::kMoney && !entry_.trimmed().isEmpty()) {
+        if (const auto amount = ParseMoney(entry_.toStdString())) {
+            setText(QString::fromStdString(FormatCurrency(*amount)));
+            return;
+        }
+    }
+    setText(entry_);
+}
+
+void EntryBox::commit() {
+    if (readable(text())) entry_ = text();
+}
+
+void EntryBox::focusInEvent(QFocusEvent* event) {
+    setText(entry_);
+    QLineEdit::focusInEvent(event);
+    selectAll();
+    selectOnPress_ = event->reason() == Qt::MouseFocusReason;
+}
+
+void EntryBox::focusOutEvent(QFocusEvent* event) {
+    commit();
+    QLineEdit::focusOutEvent(event);
+    // A context menu is no leaving of the box.
+    if (event->reason() != Qt::PopupFocusReason) showDisplayForm();
+}
+
+void EntryBox::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    // The click that brought the focus would otherwise place the cursor and drop the selection.
+    if (selectOnPress_) {
+        selectAll();
+        selectOnPress_ = false;
+    }
+}
+
+}  // namespace qm::ui

@@ -1,0 +1,126 @@
+#include "ui/personal_info.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/currency.h"
+#include "ui/controls.h"
+#include "ui/session.h"
+
+namespace qm::ui {
+
+namespace {
+
+constexpr const char* kUser = "User";
+const QColor kHoverBlue(128, 128, 255);
+const QColor kDarkGrey(64, 64, 64);
+
+const char* CaptionFor(bool ticked) {
+    return ticked ? "Show Me" : "Don't Show Me";
+}
+
+}  // namespace
+
+PersonalInfo::PersonalInfo(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+    setObjectName(QStringLiteral("frmName"));
+    setWindowTitle(tr("Personal Information"));
+    SettingsStore& store = session_.settings();
+    auto* hover = new HoverColours(kHoverBlue, kDarkGrey, true, this);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* title = new QLabel(tr("Personal Information"), this);
+    Describe(title, "lblPersInfo", title->text());
+    QFont big = title->font();
+    big.setPointSizeF(big.pointSizeF() * 1.5);
+    big.setBold(true);
+    title->setFont(big);
+    layout->addWidget(title);
+    auto* subtitle = new QLabel(tr("For use within Quillmark"), this);
+    Describe(subtitle, "lblPersInfo2", subtitle->text());
+    layout->addWidget(subtitle);
+
+    auto* form = new QFormLayout;
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    auto field = [&](const char* boxName, const char* labelName, const QString& caption,
+                     const char* key) {
+        auto* edit = new QLineEdit(QString::fromStdString(store.read(kUser, key, "-")), this);
+        Describe(edit, boxName, caption);
+        auto* label = new QLabel(caption, this);
+        Describe(label, labelName, caption);
+        label->setBuddy(edit);
+        form->addRow(label, edit);
+        return edit;
+    };
+    txtName_ =
+        field("txtName", "lblName", "Enter your First Name, Middle Initial and Last Name", "UName");
+    txtAddress_ = field("txtAddress", "lblHomeAddress",
+                        "Home Address (Number and Street or Rural Route)", "UAdd");
+    txtCity_ = field("txtCity", "lblCity", "City or Town, State, and ZIP Code", "UCity");
+    txtSSN_ = field("txtSSN", "lblSSN", "Social Security Number", "USSN");
+    layout->addLayout(form);
+
+    const QString statusCaption[3] = {"Married", "Single",
+                                      "Married, but withhold at higher single rate."};
+    auto* group = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        auto* o = new QRadioButton(statusCaption[i], this);
+        Describe(o, QStringLiteral("optMaritalStatus_%1").arg(i), statusCaption[i]);
+        hover->watch(o);
+        group->addButton(o, i);
+        layout->addWidget(o);
+        optMaritalStatus_[i] = o;
+    }
+    const auto status = ParseCount(store.read("Settings", "MaritalStat", "0"));
+    if (status) {
+        session_.record().FilingStatus = *status;
+        if (*status == 0 || *status == 1) optMaritalStatus_[*status]->setChecked(true);
+    }
+
+    // The box shows the stored start-up choice: ticked opens this screen at start-up.
+    const auto dontShow = ParseNumber(store.read(kUser, "DontShow", "0"));
+    const bool ticked = dontShow && *dontShow != 0;
+    chkDontShow_ = new QCheckBox(QString::fromLatin1(CaptionFor(ticked)), this);
+    Describe(chkDontShow_, "chkDontShow", chkDontShow_->text(),
+             "Tick to open this screen when the program starts.");
+    chkDontShow_->setChecked(ticked);
+    hover->watch(chkDontShow_);
+    connect(chkDontShow_, &QCheckBox::clicked, this, &PersonalInfo::startUpChoice);
+    layout->addWidget(chkDontShow_);
+
+    auto* ok = new QPushButton(tr("OK"), this);
+    Describe(ok, "cmdExit", "OK", "Keep the personal information.");
+    hover->watch(ok);
+    connect(ok, &QPushButton::clicked, this, &PersonalInfo::accept);
+    layout->addWidget(ok, 0, Qt::AlignLeft);
+    layout->addStretch(1);
+}
+
+void PersonalInfo::startUpChoice(bool ticked) {
+    chkDontShow_->setText(QString::fromLatin1(CaptionFor(ticked)));
+    chkDontShow_->setAccessibleName(chkDontShow_->text());
+    session_.settings().write(kUser, "DontShow", ticked ? "-1" : "0");
+}
+
+void PersonalInfo::accept() {
+    if (txtName_->text().isEmpty()) {
+        txtName_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    SettingsStore& store = session_.settings();
+    store.write(kUser, "UName", txtName_->text().toStdString());
+    store.write(kUser, "UAdd", txtAddress_->text().toStdString());
+    store.write(kUser, "UCity", txtCity_->text().toStdString());
+    store.write(kUser, "USSN", txtSSN_->text().toStdString());
+    const char* const marital[3] = {"Marital0", "Marital1", "Marital2"};
+    for (int i = 0; i < 3; ++i)
+        store.write(kUser, marital[i], optMaritalStatus_[i]->isChecked() ? "True" : "False");
+    emit accepted();
+}
+
+}  // namespace qm::ui

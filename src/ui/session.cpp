@@ -1,0 +1,34 @@
+#include "ui/session.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "ui/local_tax_raise_dialog.h"
+
+namespace qm::ui {
+
+Session::Session(PayRecord& record, SettingsStore& settings, QObject* parent)
+    : QObject(parent), record_(record), settings_(settings) {
+    resourceDir = QCoreApplication::applicationDirPath();
+    chooseOpenPath = [](QWidget* p, const QString& title, const QString& filter) {
+        return QFileDialog::getOpenFileName(p, title, QString(), filter);
+    };
+    chooseSavePath = [](QWidget* p, const QString& title, const QString& filter) {
+        return QFileDialog::getSaveFileName(p, title, QString(), filter);
+    };
+    tellUser = [](QWidget* p, const QString& title, const QString& text) {
+        QMessageBox::warning(p, title, text);
+    };
+}
+
+Session::~Session() {
+    delete localTaxDialog_;
+}
+
+LocalTaxRaiseDialog* Session::localTaxDialog(const MainWorksheet* creator) {
+    if (!localTaxDialog_) localTaxDialog_ = new LocalTaxRaiseDialog(*this, creator);
+    return localTaxDialog_;
+}
+
+}  // namespace qm::ui

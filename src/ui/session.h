@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+#include "core/pay_record.h"
+#include "settings/settings_store.h"
+
+class QWidget;
+
+namespace qm::ui {
+
+class MainWorksheet;
+class LocalTaxRaiseDialog;
+
+// What the screens of one run share: the pay record, the settings store, the local tax and
+// raise dialog (which outlives the worksheets), and the few platform services a test replaces.
+class Session : public QObject {
+    Q_OBJECT
+  public:
+    Session(PayRecord& record, SettingsStore& settings, QObject* parent = nullptr);
+    ~Session() override;
+
+    PayRecord& record() { return record_; }
+    SettingsStore& settings() { return settings_; }
+
+    // The local tax and raise dialog, created on first use from the boxes of `creator`.
+    LocalTaxRaiseDialog* localTaxDialog(const MainWorksheet* creator);
+
+    // The worksheet the raise dialog recalculates: the open one, or one the main window opens.
+    std::function<MainWorksheet*()> worksheetProvider;
+    MainWorksheet* worksheet() { return worksheetProvider ? worksheetProvider() : nullptr; }
+
+    // The folder of the sounds, help pages and icon: the executable's folder.
+    QString resourceDir;
+
+    // Platform dialogs, replaceable because native dialogs cannot be driven in a test.
+    // The chooser returns the chosen path, or an empty text when the user cancels.
+    using PathChooser =
+        std::function<QString(QWidget* parent, const QString& title, const QString& filter)>;
+    PathChooser chooseOpenPath;
+    PathChooser chooseSavePath;
+    std::function<void(QWidget* parent, const QString& title, const QString& text)> tellUser;
+
+  private:
+    PayRecord& record_;
+    SettingsStore& settings_;
+    QPointer<LocalTaxRaiseDialog> localTaxDialog_;
+};
+
+}  // namespace qm::ui
