@@ -1,5 +1,6 @@
 #include "cli/batch.h"
 
+#include <deque>
 #include <vector>
 
 #include "cli/cli.h"
@@ -73,7 +74,7 @@ class CsvReader {
     std::size_t pos_ = 0;
     int line_ = 0;
     int nextLine_ = 1;
-    std::vector<std::string> scratch_;
+    std::deque<std::string> scratch_;  // a deque: growing it keeps earlier fields in place
 };
 
 void Flush(std::string& buffer, std::FILE* out) {

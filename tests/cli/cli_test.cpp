@@ -174,3 +174,22 @@ TEST(Cli, HelpAndVersion) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Cli, BatchQuotedFieldsAllReadBack) {
+    // Every field quoted, in the header and the rows: each must keep its own text.
+    const std::string csv =
+        "\"income\",\"frequency\",\"status\",\"exemptions\",\"pre-tax\",\"pre-fica\",\"401k\","
+        "\"state\"\n"
+        "\"$1,000.00\",\"monthly\",\"single\",\"2\",\"12.5\",\"7.25\",\"3\",\"No State\"\n";
+    const auto run = qm::testing::RunCalc({"--batch", "-", "--json"}, csv);
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(qm::testing::JsonMoney(run.out, "GrossPay"), "1000.0000");
+    EXPECT_EQ(qm::testing::JsonMoney(run.out, "NonTaxableAmount"), "12.5000");
+    EXPECT_EQ(qm::testing::JsonMoney(run.out, "PreFicaAmount"), "7.2500");
+    EXPECT_EQ(qm::testing::JsonMoney(run.out, "Deduction401k"), "30.0000");
+    EXPECT_EQ(qm::testing::JsonMoney(run.out, "AllowanceAmount"), "450.0000");
+}
+
+}  // namespace
