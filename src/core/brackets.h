@@ -13,6 +13,9 @@ enum class BoundRule {
     OverNotOver,
     // "At least A, less than B": a wage equal to a bound moves up to the row that starts there.
     AtLeastLessThan,
+    // Printed bounds that mix the two: each row names the rule of its own lower bound in a
+    // member `lowerRule` (OverNotOver or AtLeastLessThan).
+    PerRow,
 };
 
 // One printed row of a bracket table: the tax is base + rate x (wage - lower).
@@ -28,8 +31,12 @@ template <class Row>
 constexpr std::size_t FindBracketIndex(std::span<const Row> rows, Currency wage, BoundRule rule) {
     std::size_t found = 0;
     for (std::size_t i = 1; i < rows.size(); ++i) {
+        BoundRule rowRule = rule;
+        if constexpr (requires(const Row& row) { BoundRule{row.lowerRule}; }) {
+            if (rule == BoundRule::PerRow) rowRule = rows[i].lowerRule;
+        }
         const bool reaches =
-            rule == BoundRule::OverNotOver ? wage > rows[i].lower : wage >= rows[i].lower;
+            rowRule == BoundRule::OverNotOver ? wage > rows[i].lower : wage >= rows[i].lower;
         if (!reaches) break;
         found = i;
     }
