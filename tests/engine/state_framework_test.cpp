@@ -106,3 +106,34 @@ TEST(StateStep, NoStateOrNoSelectionRunsNothingAndCarriesNothingOver) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST(StateStep, BonusUsesTheRegularFrequencyOfTheLastCalculation) {
+    constexpr int kIllinois = 12;  // exemption amount per state dependent by frequency
+    PayRecord rec;
+    rec.StateDependents = 2;
+    WorksheetWork work;
+    MemorySettingsStore settings;
+    StepLog log;
+    WorksheetInputs in;
+    in.income = "1000";
+    in.stateCode = kIllinois;
+    const auto press = [&](std::int16_t frequency) {
+        rec.PayFrequency = frequency;
+        PressCalculate(rec, in, nullptr, CalcEnv{settings, work, log});
+    };
+    press(kBonus);  // none before it: weekly
+    EXPECT_EQ(rec.StateExemptionAmount, 38.46_usd);
+    press(kMonthly);
+    EXPECT_EQ(rec.StateExemptionAmount, 166.66_usd);
+    press(kBonus);
+    EXPECT_EQ(rec.StateExemptionAmount, 166.66_usd);
+    EXPECT_EQ(rec.PeriodsPerYear, 12);
+    EXPECT_EQ(rec.StateTax, 25_usd);  // 3% of 833.34
+    EXPECT_EQ(log.failures, 0);
+}
+
+}  // namespace
+}  // namespace qm
