@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "core/pay_record.h"
+#include "files/saved_inputs.h"
+#include "files/stub_file.h"
+#include "settings/settings_store.h"
+
+namespace qm {
+namespace {
+
+TEST(StubFile, ReadingCases) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        StubReadError error;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"LF lines stay as they are", "Gross Pay: \t$500.00\n\n", StubReadError::kNone,
+         "Gross Pay: \t$500.00\n\n"},
+        {"CRLF lines become LF", "a\r\nb\r\n", StubReadError::kNone, "a\nb\n"},
+        {"a lone CR is a line end", "a\rb", StubReadError::kNone, "a\nb"},
+        {"enciphered text and Latin-1 letters are text", "AW>c`cMq\xe9\xfc", StubReadError::kNone,
+         "AW>c`cMq\xe9\xfc"},
+        {"a NUL byte marks a binary file", std::string("ab\0c", 4), StubReadError::kBinary, ""},
+        {"other control codes mark a binary file", "PK\x03\x04", StubReadError::kBinary, ""},
+        {"exactly 1 MiB is read", std::string(kMaxStubFileBytes, 'x'), StubReadError::kNone,
+         std::string(kMaxStubFileBytes, 'x')},
+        {"over 1 MiB is refused", std::string(kMaxStubFileBytes + 1, 'x'), StubReadError::kTooLarge,
+         ""},
+    };
+    for (const Case& c : cases) {
+        const StubFileText got = StubTextFromFile(c.bytes);
+        EXPECT_EQ(got.error, c.error) << c.name;
+        EXPECT_EQ(got.text, c.text) << c.name;
+    }
+}
+
+TEST(StubFile, WritesLineFeedsOnly) {
+    EXPECT_EQ(StubFileFromText("a\r\nb\n\tc"), "a\nb\n\tc");
+}
+
+TEST(SavedInputs, StoresTheElevenKeysAsPlainTexts) {
+    MemorySettingsStore store;
+    PayRecord rec;
+    rec.GrossPay = 500_usd;
+    rec.Rate401k = 0.06;
+    rec.NonTaxableAmount = 12.5_usd;
+    rec.PreFicaAmount = 0_usd;
+    rec.PayFrequency = kEveryTwoWeeks;
+    rec.FilingStatus = 1;
+    rec.LocalTax = 3.3333_usd;
+    StoreInputs(store, rec, WorksheetEntries{"80", 31, 1, "1.5"});
+    const std::pair<const char*, const char*> expected[] = {
+        {"IncAmt", "500"},    {"401k", "0.06"}, {"NotTax", "12.5"},     {"SSExmp", "0"},
+        {"Hours", "80"},      {"State", "31"},  {"Deps", "1"},          {"Frequency", "2"},
+        {"MaritalStat", "1"}, {"Local", "1.5"}, {"LocalAmt", "3.3333"},
+    };
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(store.read("Settings", key, "absent"), value) << key;
+}
+
+TEST(SavedInputs, RestoresWhatWasStored) {
+    MemorySettingsStore store;
+    PayRecord rec;
+    rec.GrossPay = 500_usd;
+    rec.Rate401k = 0.06;
+    rec.PayFrequency = kMonthly;
+    rec.FilingStatus = 1;
+    StoreInputs(store, rec, WorksheetEntries{"173.33", 4, 2, "1.5"});
+    store.write("StateInfo", "MMethod", "55");
+    const RestoredInputs in = RestoreInputs(store);
+    EXPECT_EQ(in.income, "500");
+    EXPECT_EQ(in.rate401k, "0.06");
+    EXPECT_EQ(in.hours, "173.33");
+    EXPECT_EQ(in.stateIndex, 4);
+    EXPECT_EQ(in.exemptionsIndex, 2);
+    EXPECT_EQ(in.payFrequency, std::int16_t{3});
+    EXPECT_EQ(in.filingStatus, std::int16_t{1});
+    EXPECT_EQ(in.localPercent, 1.5);
+    EXPECT_EQ(in.stateSpecialValue, std::int16_t{55});
+}
+
+TEST(SavedInputs, EmptyStoreGivesZerosAndLeavesTheFrequency) {
+    const RestoredInputs in = RestoreInputs(MemorySettingsStore{});
+    EXPECT_EQ(in.income, "0");
+    EXPECT_EQ(in.preTax, "0");
+    EXPECT_EQ(in.hours, "0");
+    EXPECT_EQ(in.stateIndex, 0);
+    EXPECT_EQ(in.exemptionsIndex, 0);
+    EXPECT_EQ(in.payFrequency, std::nullopt);
+    EXPECT_EQ(in.filingStatus, std::int16_t{0});
+    EXPECT_EQ(in.localPercent, 0.0);
+}
+
+TEST(SavedInputs, UnreadableNumbersLeaveTheirTargets) {
+    MemorySettingsStore store;
+    for (const char* key : {"State", "Deps", "Frequency", "MaritalStat", "Local"})
+        store.write("Settings", key, "junk");
+    const RestoredInputs in = RestoreInputs(store);
+    EXPECT_EQ(in.stateIndex, std::nullopt);
+    EXPECT_EQ(in.exemptionsIndex, std::nullopt);
+    EXPECT_EQ(in.payFrequency, std::nullopt);
+    EXPECT_EQ(in.filingStatus, std::nullopt);
+    EXPECT_EQ(in.localPercent, std::nullopt);
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,230 @@
+// The main window: the first screen, the navigation items, and names for assistive technology.
+#include "ui/main_window.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include "ui/help_window.h"
+#include "ui/local_tax_raise_dialog.h"
+#include "ui/main_worksheet.h"
+#include "ui/navigation_bar.h"
+#include "ui/personal_info.h"
+#include "ui_test_support.h"
+
+namespace qm::ui::test {
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Run> run_;
+    std::unique_ptr<MainWindow> window_;
+
+    MainWindow* start() {
+        window_.reset();
+        window_ = std::make_unique<MainWindow>(*run_->session);
+        window_->setSoundsEnabled(false);
+        if (!Activate(window_.get())) qFatal("the main window did not become active");
+        return window_.get();
+    }
+    // The screens open in the main window, leaving out those already closing.
+    QStringList openScreens() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList names;
+        for (QMdiSubWindow* sub : window_->mdiArea()->subWindowList())
+            if (sub->isVisible()) names << sub->widget()->objectName();
+        return names;
+    }
+    void chooseItem(const QString& key) {
+        QListWidgetItem* item = window_->navigationBar()->item(key);
+        QVERIFY(item != nullptr);
+        QListWidget* list = item->listWidget();
+        window_->navigationBar()->setCurrentWidget(list);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(item).center());
+    }
+
+  private slots:
+    void init() { run_ = std::make_unique<Run>(); }
+    void cleanup() {
+        window_.reset();
+        run_.reset();
+    }
+
+    void opensCentredAtItsSize() {
+        MainWindow* w = start();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Quillmark"));
+        QCOMPARE(w->size(), QSize(579, 361));
+        QCOMPARE(openScreens(), QStringList{"frmMain"});
+        QVERIFY(window_->mdiArea()->subWindowList().first()->isMaximized());
+    }
+
+    void startUpScreenFollowsDontShow_data() {
+        QTest::addColumn<QString>("dontShow");  // empty: never written
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("first run opens the worksheet") << QString() << "frmMain";
+        QTest::newRow("ticked opens personal information") << "-1"
+                                                           << "frmName";
+        QTest::newRow("cleared opens the worksheet") << "0"
+                                                     << "frmMain";
+    }
+    void startUpScreenFollowsDontShow() {
+        QFETCH(QString, dontShow);
+        QFETCH(QString, screen);
+        if (!dontShow.isNull()) run_->settings->write("User", "DontShow", dontShow.toStdString());
+        start();
+        QCOMPARE(openScreens(), QStringList{screen});
+    }
+
+    void startUpBoxWritesDontShowForTheNextRun() {
+        start();
+        chooseItem("Personal");
+        QCOMPARE(openScreens(), QStringList{"frmName"});
+        auto* screen = window_->findChild<PersonalInfo*>("frmName");
+        auto* box = Find<QAbstractButton>(screen, "chkDontShow");
+        Click(screen, "chkDontShow");
+        QCOMPARE(box->text(), QStringLiteral("Show Me"));
+        QCOMPARE(run_->settings->read("User", "DontShow", ""), std::string("-1"));
+
+        window_.reset();
+        run_->restart();
+        start();
+        QCOMPARE(openScreens(), QStringList{"frmName"});
+        screen = window_->findChild<PersonalInfo*>("frmName");
+        Click(screen, "chkDontShow");
+        QCOMPARE(Find<QAbstractButton>(screen, "chkDontShow")->text(),
+                 QStringLiteral("Don't Show Me"));
+        QCOMPARE(run_->settings->read("User", "DontShow", ""), std::string("0"));
+    }
+
+    void personalInformationOkStoresAndShowsTheWorksheet() {
+        start();
+        chooseItem("Personal");
+        auto* screen = window_->findChild<PersonalInfo*>("frmName");
+        QCOMPARE(Find<QLineEdit>(screen, "txtName")->text(), QStringLiteral("-"));
+        TypeInto(screen, "txtName", "");
+        Click(screen, "cmdExit");  // an empty name keeps the screen and writes nothing
+        QCOMPARE(openScreens(), QStringList{"frmName"});
+        QCOMPARE(run_->settings->read("User", "UName", "absent"), std::string("absent"));
+
+        TypeInto(screen, "txtName", "Pat Q. Public");
+        TypeInto(screen, "txtSSN", "123-45-6789");
+        Click(screen, "optMaritalStatus_1");
+        Click(screen, "cmdExit");
+        QCOMPARE(run_->settings->read("User", "UName", ""), std::string("Pat Q. Public"));
+        QCOMPARE(run_->settings->read("User", "USSN", ""), std::string("123-45-6789"));
+        QCOMPARE(run_->settings->read("User", "Marital0", ""), std::string("False"));
+        QCOMPARE(run_->settings->read("User", "Marital1", ""), std::string("True"));
+        QCOMPARE(run_->settings->read("User", "Marital2", ""), std::string("False"));
+        QCOMPARE(openScreens(), QStringList{"frmMain"});
+    }
+
+    void openAndSaveItemsPressOpenAndSave() {
+        start();
+        run_->nextPath.clear();  // cancel both dialogs
+        chooseItem("OpenFile");
+        chooseItem("SaveFile");
+        QCOMPARE(run_->dialogTitles, (QStringList{"Open a File", "Save File"}));
+        QCOMPARE(openScreens(), QStringList{"frmMain"});
+    }
+
+    void newEmptiesTheBoxesAndKeepsTheRecord() {
+        start();
+        MainWorksheet* sheet = window_->worksheet();
+        TypeInto(sheet, "txtIncome", "500");
+        Click(sheet, "cmdToolBar_0");
+        chooseItem("NewFile");
+        QCOMPARE(openScreens(), QStringList{"frmMain"});
+        sheet = window_->worksheet();
+        for (const char* box : {"txtIncome", "txtHours", "txt401k", "txtPreTax", "txtPreFICA"})
+            QCOMPARE(Find<QLineEdit>(sheet, box)->text(), QString());
+        QCOMPARE(Display(sheet), QString());
+        QCOMPARE(run_->record.GrossPay, 500_usd);
+    }
+
+    void worksheetExitClosesIt() {
+        start();
+        Click(window_->worksheet(), "cmdToolBarExit");
+        QCOMPARE(openScreens(), QStringList{});
+        QVERIFY(window_->worksheet() == nullptr);
+        chooseItem("Calc");
+        QCOMPARE(openScreens(), QStringList{"frmMain"});
+    }
+
+    void laterScreensDoNothingYet() {
+        start();
+        for (const char* key : {"StateInfo", "Multi", "Analysis", "Pers", "Ded", "TwoWork", "W4"})
+            chooseItem(key);
+        QCOMPARE(openScreens(), QStringList{"frmMain"});
+    }
+
+    void helpOpensAtItsKeywordOrSaysThereIsNoPage() {
+        QVERIFY(QDir(run_->dir.path()).mkpath("help"));
+        QFile table(run_->dir.filePath("help/keywords.tsv"));
+        QVERIFY(table.open(QIODevice::WriteOnly));
+        table.write("Quillmark.hlp\tContents\tindex.html\n");
+        table.close();
+        QFile page(run_->dir.filePath("help/index.html"));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html><body><h1>Using Quillmark</h1></body></html>");
+        page.close();
+        start();
+        chooseItem("Help");
+        auto* help = qobject_cast<HelpWindow*>(QApplication::topLevelWidgets().value(0));
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* h = qobject_cast<HelpWindow*>(top)) help = h;
+        QVERIFY(help != nullptr);
+        QVERIFY(help->browser()->toPlainText().contains("Using Quillmark"));
+        chooseItem("W4Help");
+        QVERIFY(help->browser()->toPlainText().contains("Form W4 Instructions"));
+        help->close();
+    }
+
+    void maximizingReturnsToNormal() {
+        MainWindow* w = start();
+        w->showMaximized();
+        QTRY_VERIFY(!w->isMaximized());
+    }
+
+    // Every control an assistive-technology client can reach has a name, and every input and
+    // button is reachable with the keyboard.
+    void everyControlIsNamedAndReachable() {
+        start();
+        window_->worksheet()->findChild<QAbstractButton*>("cmdAdditional_0")->click();
+        LocalTaxRaiseDialog* dialog = run_->session->localTaxDialog(nullptr);
+        chooseItem("Personal");
+        auto* personal = window_->findChild<PersonalInfo*>("frmName");
+        QVERIFY(personal != nullptr);
+        auto worksheet = std::make_unique<MainWorksheet>(*run_->session);
+        for (QWidget* root :
+             {static_cast<QWidget*>(window_.get()), static_cast<QWidget*>(worksheet.get()),
+              static_cast<QWidget*>(dialog)}) {
+            for (QWidget* w : root->findChildren<QWidget*>()) {
+                const bool control = qobject_cast<QAbstractButton*>(w) ||
+                                     qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                                     w->inherits("QAbstractItemView") ||
+                                     w->inherits("QPlainTextEdit");
+                bool insideCombo = false;
+                for (QObject* up = w->parent(); up != nullptr; up = up->parent())
+                    insideCombo = insideCombo || up->inherits("QComboBox");
+                if (!control || insideCombo) continue;
+                if (w->inherits("QScrollBar") || w->parent()->inherits("QMdiSubWindow")) continue;
+                const QString who = w->objectName() + " (" + w->metaObject()->className() + ")";
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+                QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), qPrintable(who));
+                if (w->objectName().startsWith("qt_")) continue;  // Qt's own inner parts
+                QVERIFY2(w->focusPolicy() & Qt::TabFocus, qPrintable(who));
+            }
+        }
+    }
+};
+
+}  // namespace qm::ui::test
+
+QTEST_MAIN(qm::ui::test::MainWindowTest)
+#include "main_window_test.moc"

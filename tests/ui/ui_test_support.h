@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+
+#include "core/currency.h"
+#include "core/pay_record.h"
+#include "settings/qt_settings_store.h"
+#include "ui/session.h"
+
+namespace qm {
+// Failure messages show amounts as the stub does, to four places.
+inline char* toString(const Currency& amount) {
+    std::string text;
+    AppendFixed4(text, amount);
+    return qstrdup(text.c_str());
+}
+}  // namespace qm
+
+namespace qm::ui::test {
+
+// One run of the program against a settings file in a temporary folder, never the user's.
+// File dialogs answer with `nextPath`; messages to the user are collected instead of shown.
+struct Run {
+    QTemporaryDir dir;
+    PayRecord record;
+    std::unique_ptr<QtSettingsStore> settings;
+    std::unique_ptr<Session> session;
+    QString nextPath;
+    QStringList dialogTitles;
+    QStringList messages;
+
+    Run() { restart(); }
+
+    QString settingsPath() const { return dir.filePath("Quillmark98.ini"); }
+
+    // A new process: a fresh record and session over the same settings file.
+    void restart() {
+        session.reset();
+        record = PayRecord{};
+        settings = std::make_unique<QtSettingsStore>(settingsPath());
+        session = std::make_unique<Session>(record, *settings);
+        session->resourceDir = dir.path();
+        auto chooser = [this](QWidget*, const QString& title, const QString&) {
+            dialogTitles << title;
+            return nextPath;
+        };
+        session->chooseOpenPath = chooser;
+        session->chooseSavePath = chooser;
+        session->tellUser = [this](QWidget*, const QString&, const QString& text) {
+            messages << text;
+        };
+    }
+};
+
+template <class T = QWidget>
+T* Find(QWidget* root, const QString& name) {
+    T* w = root->findChild<T*>(name);
+    if (w == nullptr) qFatal("no control named %s", qPrintable(name));
+    return w;
+}
+
+inline bool Activate(QWidget* window) {
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+// Clicks into a box (which selects its whole text) and types over it, then leaves it with Tab.
+inline void TypeInto(QWidget* root, const QString& name, const QString& text) {
+    auto* edit = Find<QLineEdit>(root, name);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+inline void TypeIntoCombo(QWidget* root, const QString& name, const QString& text) {
+    auto* combo = Find<QComboBox>(root, name);
+    QLineEdit* edit = combo->lineEdit();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+inline void Click(QWidget* root, const QString& name) {
+    auto* button = Find<QAbstractButton>(root, name);
+    // Option and check boxes take clicks on their indicator and caption, at the left.
+    const bool boxLike = button->inherits("QRadioButton") || button->inherits("QCheckBox");
+    const QPoint at = boxLike ? QPoint(6, button->height() / 2) : button->rect().center();
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
+}
+
+inline QString Display(QWidget* root) {
+    return Find<QPlainTextEdit>(root, "rtfDisplay")->toPlainText();
+}
+
+inline const char* const kWorkedExampleStub =
+    "Gross Pay: \t$500.00\n"
+    "401(k) Ded: \t$0.00\n"
+    "Non-Taxable: \t$0.00\n"
+    "Pre-FICA Amt: \t$0.00\n"
+    "Federal Tax: \t$59.56\n"
+    "State Tax: \t$0.00\n"
+    "Local Tax: \t$0.00\n"
+    "FICA: \t\t$38.25\n"
+    "  Social Security: \t$31.00\n"
+    "  Medicare: \t$7.25\n"
+    "\n"
+    " Total Ded: \t$97.81\n"
+    " Check Amt: \t$402.19\n";
+
+}  // namespace qm::ui::test

@@ -1,0 +1,242 @@
+// The main worksheet driven as a user drives it: typing into boxes, clicking options and buttons.
+#include <QFile>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "files/saved_inputs.h"
+#include "ui/main_worksheet.h"
+#include "ui_test_support.h"
+
+namespace qm::ui::test {
+
+class WorksheetTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Run> run_;
+    std::unique_ptr<MainWorksheet> sheet_;
+
+    MainWorksheet* openWorksheet() {
+        sheet_.reset();
+        sheet_ = std::make_unique<MainWorksheet>(*run_->session);
+        run_->session->worksheetProvider = [this] { return sheet_.get(); };
+        if (!Activate(sheet_.get())) qFatal("the worksheet did not become active");
+        return sheet_.get();
+    }
+
+    // The worked example: 500 a week, Single, 1 exemption.
+    void enterWorkedExample(MainWorksheet* w) {
+        TypeInto(w, "txtIncome", "500");
+        Click(w, "optStatus_1");
+        TypeIntoCombo(w, "cboExemptions", "1");
+        Click(w, "cmdToolBar_0");
+    }
+
+  private slots:
+    void init() {
+        run_ = std::make_unique<Run>();
+        QVERIFY(run_->dir.isValid());
+    }
+    void cleanup() {
+        sheet_.reset();
+        run_.reset();
+    }
+
+    void workedExampleShowsTheStub() {
+        MainWorksheet* w = openWorksheet();
+        QVERIFY(!Find(w, "cmdAdditional_1")->isVisible());
+        enterWorkedExample(w);
+        QCOMPARE(Display(w), QString::fromLatin1(kWorkedExampleStub));
+        QVERIFY(Find(w, "cmdAdditional_1")->isVisible());
+        // The box shows the amount in display form once it is left.
+        QCOMPARE(Find<QLineEdit>(w, "txtIncome")->text(), QStringLiteral("$500.00"));
+    }
+
+    void moneyBoxRefusesUnreadableText() {
+        MainWorksheet* w = openWorksheet();
+        TypeInto(w, "txtIncome", "12abc");
+        QCOMPARE(w->incomeEntry(), QStringLiteral("12"));
+        TypeInto(w, "txtIncome", "($");  // unfinished: the last readable text comes back
+        QCOMPARE(w->incomeEntry(), QStringLiteral("12"));
+        QCOMPARE(Find<QLineEdit>(w, "txtIncome")->text(), QStringLiteral("$12.00"));
+    }
+
+    void clearZeroesResultsAndKeepsInputs() {
+        MainWorksheet* w = openWorksheet();
+        TypeInto(w, "txtIncome", "1000");
+        Click(w, "cmdToolBar_0");
+        QVERIFY(!Display(w).isEmpty());
+        Click(w, "cmdToolBar_5");
+        QCOMPARE(Display(w), QString());
+        QCOMPARE(run_->record.GrossPay, Currency{});
+        QCOMPARE(run_->record.FederalTax, Currency{});
+        QCOMPARE(run_->record.FicaTax, Currency{});
+        QCOMPARE(w->incomeEntry(), QStringLiteral("1000"));
+        Click(w, "cmdToolBar_0");
+        QVERIFY(Display(w).startsWith("Gross Pay: \t$1,000.00\n"));
+    }
+
+    void frequencyChoiceFillsHours() {
+        MainWorksheet* w = openWorksheet();
+        QCOMPARE(w->hoursEntry(), QStringLiteral("40"));  // weekly, chosen at load
+        Click(w, "optFrequency_3");
+        QCOMPARE(w->hoursEntry(), QStringLiteral("173.33"));
+        QCOMPARE(run_->record.PayFrequency, std::int16_t{3});
+        Click(w, "optFrequency_4");
+        QCOMPARE(w->hoursEntry(), QString());
+    }
+
+    void cipherControlsToggleAndRoundTrip() {
+        MainWorksheet* w = openWorksheet();
+        auto* display = Find<QPlainTextEdit>(w, "rtfDisplay");
+        auto* key = Find<QLineEdit>(w, "txtKeyInput");
+        const int tall = display->height();
+        QVERIFY(!key->isVisible());
+        enterWorkedExample(w);
+
+        Click(w, "cmdToolBar_3");
+        QVERIFY(key->isVisible());
+        QVERIFY(key->hasFocus());
+        QCOMPARE(key->echoMode(), QLineEdit::Password);
+        QVERIFY(display->height() < tall);
+        QVERIFY(Find(w, "cmdEncrypt_0")->isEnabled());
+
+        QTest::keyClicks(key, "k");
+        Click(w, "cmdEncrypt_0");
+        const QString enciphered = Display(w);
+        QVERIFY(enciphered != QString::fromLatin1(kWorkedExampleStub));
+        for (const QChar c : enciphered)
+            QVERIFY2(c.unicode() >= 59 && c.unicode() <= 122, "enciphered text is printable");
+        Click(w, "cmdEncrypt_1");
+        QCOMPARE(Display(w), QString::fromLatin1(kWorkedExampleStub));
+
+        Click(w, "cmdToolBar_3");
+        QVERIFY(!key->isVisible());
+        QCOMPARE(display->height(), tall);
+        QVERIFY(Find(w, "cmdEncrypt_0")->isVisible());
+        QVERIFY(!Find(w, "cmdEncrypt_0")->isEnabled());
+        QVERIFY(!Find(w, "cmdEncrypt_1")->isEnabled());
+    }
+
+    void saveClearOpenShowsTheStubAgain() {
+        MainWorksheet* w = openWorksheet();
+        enterWorkedExample(w);
+        run_->nextPath = run_->dir.filePath("week.pay");
+        Click(w, "cmdToolBar_2");
+        QFile saved(run_->nextPath);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray(kWorkedExampleStub));
+
+        Click(w, "cmdToolBar_5");
+        Click(w, "cmdToolBar_1");
+        QCOMPARE(Display(w), QString::fromLatin1(kWorkedExampleStub));
+        QCOMPARE(run_->record.GrossPay, Currency{});
+        QVERIFY(!Find(w, "cmdToolBar_0")->isEnabled());
+        QCOMPARE(run_->dialogTitles, (QStringList{"Save File", "Open a File"}));
+        QVERIFY(run_->messages.isEmpty());
+    }
+
+    void openReadsCrLfFiles() {
+        MainWorksheet* w = openWorksheet();
+        run_->nextPath = run_->dir.filePath("dos.pay");
+        QFile file(run_->nextPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Gross Pay: \t$500.00\r\nCheck\r\n");
+        file.close();
+        Click(w, "cmdToolBar_1");
+        QCOMPARE(Display(w), QStringLiteral("Gross Pay: \t$500.00\nCheck\n"));
+    }
+
+    void openRefusesWhatIsNoStub_data() {
+        QTest::addColumn<QByteArray>("content");  // empty: no file at all
+        QTest::newRow("missing file") << QByteArray();
+        QTest::newRow("binary file") << QByteArray("PK\x03\x04\0\0binary", 12);
+        QTest::newRow("file over 1 MiB") << QByteArray(1024 * 1024 + 1, 'a');
+    }
+    void openRefusesWhatIsNoStub() {
+        QFETCH(QByteArray, content);
+        MainWorksheet* w = openWorksheet();
+        enterWorkedExample(w);
+        run_->nextPath = run_->dir.filePath("other.pay");
+        if (!content.isEmpty()) {
+            QFile file(run_->nextPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        Click(w, "cmdToolBar_1");
+        QCOMPARE(run_->messages.size(), 1);
+        QVERIFY(run_->messages[0].contains("other.pay"));
+        QCOMPARE(Display(w), QString::fromLatin1(kWorkedExampleStub));
+    }
+
+    void cancelledOpenChangesNothing() {
+        MainWorksheet* w = openWorksheet();
+        enterWorkedExample(w);
+        run_->nextPath.clear();
+        Click(w, "cmdToolBar_1");
+        QCOMPARE(Display(w), QString::fromLatin1(kWorkedExampleStub));
+        QVERIFY(Find(w, "cmdToolBar_0")->isEnabled());
+    }
+
+    void failingSaveTellsWhyAndWritesNothing() {
+        MainWorksheet* w = openWorksheet();
+        enterWorkedExample(w);
+        run_->nextPath = run_->dir.filePath("no such folder/week.pay");
+        Click(w, "cmdToolBar_2");
+        QCOMPARE(run_->messages.size(), 1);
+        QVERIFY(run_->messages[0].contains("not saved"));
+        QVERIFY(!QFile::exists(run_->nextPath));
+    }
+
+    void storedInputsComeBackInAFreshWorksheet() {
+        MainWorksheet* w = openWorksheet();
+        TypeInto(w, "txtIncome", "500");
+        TypeInto(w, "txt401k", "6");
+        Click(w, "optFrequency_2");
+        Click(w, "optStatus_2");
+        Find<QComboBox>(w, "cboState")->setFocus();
+        QComboBox* state = Find<QComboBox>(w, "cboState");
+        while (state->currentText() != "Ohio")
+            QTest::keyClick(state, Qt::Key_Down);
+        Click(w, "cmdToolBar_0");
+
+        SettingsStore& store = *run_->settings;
+        QCOMPARE(store.read("Settings", "IncAmt", ""), std::string("500"));
+        QCOMPARE(store.read("Settings", "401k", ""), std::string("0.06"));
+        QCOMPARE(store.read("Settings", "Frequency", ""), std::string("2"));
+        QCOMPARE(store.read("Settings", "MaritalStat", ""), std::string("1"));
+        QCOMPARE(store.read("Settings", "State", ""), std::string("31"));
+
+        sheet_.reset();
+        run_->restart();
+        w = openWorksheet();
+        QCOMPARE(w->incomeEntry(), QStringLiteral("500"));
+        QCOMPARE(Find<QLineEdit>(w, "txt401k")->text(), QStringLiteral("0.06"));
+        QCOMPARE(Find<QComboBox>(w, "cboState")->currentText(), QStringLiteral("Ohio"));
+        QVERIFY(Find<QAbstractButton>(w, "optFrequency_2")->isChecked());
+        QVERIFY(Find<QAbstractButton>(w, "optStatus_1")->isChecked());
+        QCOMPARE(run_->record.PayFrequency, std::int16_t{2});
+        QCOMPARE(run_->record.FilingStatus, std::int16_t{1});
+    }
+
+    void emptyStoreGivesZeroEntries() {
+        MainWorksheet* w = openWorksheet();
+        QCOMPARE(w->incomeEntry(), QStringLiteral("0"));
+        QCOMPARE(Find<QLineEdit>(w, "txtPreTax")->text(), QStringLiteral("$0.00"));
+        QCOMPARE(Find<QLineEdit>(w, "txt401k")->text(), QStringLiteral("0"));
+        QCOMPARE(Find<QComboBox>(w, "cboState")->currentText(), QStringLiteral("No State"));
+        QCOMPARE(Find<QComboBox>(w, "cboExemptions")->currentText(), QStringLiteral("0"));
+        QCOMPARE(run_->record.PayFrequency, std::int16_t{0});
+    }
+
+    void fontSizeAppliesToTheWholeStub() {
+        MainWorksheet* w = openWorksheet();
+        TypeInto(w, "txtFontSize", "12");
+        enterWorkedExample(w);
+        QCOMPARE(Find<QPlainTextEdit>(w, "rtfDisplay")->font().pointSizeF(), 12.0);
+    }
+};
+
+}  // namespace qm::ui::test
+
+QTEST_MAIN(qm::ui::test::WorksheetTest)
+#include "worksheet_test.moc"
