@@ -55,8 +55,7 @@ constexpr std::string_view kUsage =
     "  --help                   show this text\n"
     "  --version                show the version\n"
     "\n"
-    "Exit status: 0 done, 1 a calculation or batch row failed, 2 usage error,\n"
-    "3 the state's withholding is not available.\n"
+    "Exit status: 0 done, 1 a calculation or batch row failed, 2 usage error.\n"
     "\n"
     "Example: quillmark-calc --income 500 --status single --exemptions 1\n";
 

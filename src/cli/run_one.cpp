@@ -8,13 +8,6 @@ namespace qm::cli {
 
 Outcome RunOne(const CalcRequest& request) {
     Outcome outcome;
-    const int code = request.worksheet.stateCode;
-    if (!StateIsAvailable(code)) {
-        outcome.error =
-            "withholding for " + std::string(StateList()[code].caption) + " is not available yet";
-        outcome.status = kExitNotBuilt;
-        return outcome;
-    }
     outcome.result = CalculateOnce(request);
     bool sound = outcome.result.failedSteps == 0;
     try {

@@ -12,8 +12,7 @@ struct Outcome {
     int status = 0;
 };
 
-// One calculation, refusing what cannot be shown honestly: a state whose withholding is not
-// available, or amounts that left the money range.
+// One calculation, refusing what cannot be shown honestly: amounts that left the money range.
 Outcome RunOne(const CalcRequest& request);
 
 }  // namespace qm::cli

@@ -37,7 +37,7 @@ Currency RunStateStep(PayRecord& rec, int stateCode, std::int16_t exemptionCount
     rec.LocalTax = Currency{};
     rec.StateTax = Currency{};
     rec.StateExemptionAmount = Currency{};
-    if (stateCode <= 0 || stateCode >= kStateCount) return Currency{};
+    if (stateCode < 0 || stateCode >= kStateCount) return Currency{};
     const StateProcedure procedure = StateList()[stateCode].procedure;
     if (procedure == nullptr) return Currency{};
 

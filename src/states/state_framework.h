@@ -37,7 +37,7 @@ using StateProcedure = void (*)(StateContext&);
 
 struct StateEntry {
     std::string_view caption;
-    StateProcedure procedure;  // null while the state's withholding is not built
+    StateProcedure procedure;  // null for "No State"
     bool opensOptions;         // choosing it on the worksheet opens the state options screen
 };
 
@@ -48,9 +48,6 @@ const std::array<StateEntry, kStateCount>& StateList();
 
 // The code of a caption written exactly as listed, or nothing.
 std::optional<std::int16_t> StateCodeOf(std::string_view caption);
-
-// Whether a code has a withholding procedure (code 0 needs none).
-bool StateIsAvailable(int code);
 
 // Sets the conformity deductions from the "StateInfo" settings "sta401" and "staPreTax".
 void StateBase(StateContext& ctx);

@@ -64,8 +64,5 @@ std::optional<std::int16_t> StateCodeOf(std::string_view caption) {
     return std::nullopt;
 }
 
-bool StateIsAvailable(int code) {
-    return code == 0 || (code > 0 && code < kStateCount && kStates[code].procedure != nullptr);
-}
 
 }  // namespace qm

@@ -193,3 +193,25 @@ TEST(Cli, BatchQuotedFieldsAllReadBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Cli, EveryStateFrequencyAndStatusCalculates) {
+    // 42 state codes x 5 frequencies x 3 statuses in one batch: no row may fail.
+    std::string csv = "income,frequency,status,exemptions,state,state-special,401k,pre-tax\n";
+    int rows = 0;
+    for (int state = 0; state < 42; ++state)
+        for (int frequency = 0; frequency < 5; ++frequency)
+            for (int status = 0; status < 3; ++status, ++rows)
+                csv += "1234.56," + std::to_string(frequency) + "," + std::to_string(status) +
+                       ",2," + std::to_string(state) + ",55,4,25\n";
+    const auto run = qm::testing::RunCalc({"--batch", "-"}, csv);
+    EXPECT_EQ(run.status, 0) << run.out.substr(0, 2000);
+    int lines = 0;
+    for (const char c : run.out)
+        lines += c == '\n';
+    EXPECT_EQ(lines, rows + 1);
+    EXPECT_EQ(run.out.find(",\"line"), std::string::npos);
+}
+
+}  // namespace
