@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 
 #include "core/pipeline.h"
 
@@ -153,10 +154,18 @@ void AppendCsvHeader(std::string& out) {
 
 void AppendCsvRow(std::string& out, const CalcResult& result, int stateCode) {
     const PayRecord& rec = result.rec;
+    // The money columns go through one stack buffer: a batch writes millions of them.
+    char row[kMoneyKeys.size() * (kFixed4TextMax + 1)];
+    char* p = row;
     for (const auto& [key, get] : kMoneyKeys) {
-        AppendFixed4(out, get(result));
-        out.push_back(',');
+        char value[kFixed4TextMax];
+        char* const end = value + sizeof value;
+        const char* start = WriteFixed4(end, get(result));
+        std::memcpy(p, start, static_cast<std::size_t>(end - start));
+        p += end - start;
+        *p++ = ',';
     }
+    out.append(row, p);
     AppendNumbers(out, rec, stateCode, [&](int i) {
         if (i != 0) out.push_back(',');
     });

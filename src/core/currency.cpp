@@ -20,12 +20,28 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+constexpr char kDigitPairs[] =
+    "000102030405060708091011121314151617181920212223242526272829303132333435363738394041424344"
+    "4546474849"
+    "505152535455565758596061626364656667686970717273747576777879808182838485868788899091929394"
+    "9596979899";
+
 // Writes |v| in decimal into the end of buf; returns the first character written.
 char* WriteDigits(char* end, std::uint64_t v) {
-    do {
-        *--end = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
+    while (v >= 100) {
+        const std::uint64_t pair = v % 100;
+        v /= 100;
+        end -= 2;
+        end[0] = kDigitPairs[2 * pair];
+        end[1] = kDigitPairs[2 * pair + 1];
+    }
+    if (v >= 10) {
+        end -= 2;
+        end[0] = kDigitPairs[2 * v];
+        end[1] = kDigitPairs[2 * v + 1];
+    } else {
+        *--end = static_cast<char>('0' + v);
+    }
     return end;
 }
 
@@ -158,19 +174,14 @@ double PercentEntry(double typed) {
 }
 
 char* WriteCurrency(char* end, Currency amount) {
-    static constexpr char kPairs[] =
-        "000102030405060708091011121314151617181920212223242526272829303132333435363738394041424344"
-        "4546474849"
-        "505152535455565758596061626364656667686970717273747576777879808182838485868788899091929394"
-        "9596979899";
     const std::int64_t cents = RoundToCents(amount).raw() / 100;
     const std::uint64_t mag = Magnitude(cents);
     char* p = end;
     if (cents < 0) *--p = ')';
     const std::uint64_t fraction = mag % 100;
     p -= 2;
-    p[0] = kPairs[2 * fraction];
-    p[1] = kPairs[2 * fraction + 1];
+    p[0] = kDigitPairs[2 * fraction];
+    p[1] = kDigitPairs[2 * fraction + 1];
     *--p = '.';
     std::uint64_t whole = mag / 100;
     while (whole >= 1000) {
@@ -179,8 +190,8 @@ char* WriteCurrency(char* end, Currency amount) {
         p -= 4;
         p[0] = ',';
         p[1] = static_cast<char>('0' + group / 100);
-        p[2] = kPairs[2 * (group % 100)];
-        p[3] = kPairs[2 * (group % 100) + 1];
+        p[2] = kDigitPairs[2 * (group % 100)];
+        p[3] = kDigitPairs[2 * (group % 100) + 1];
     }
     p = WriteDigits(p, whole);
     *--p = '$';
@@ -200,20 +211,24 @@ std::string FormatCurrency(Currency amount) {
     return s;
 }
 
-void AppendFixed4(std::string& out, Currency amount) {
+char* WriteFixed4(char* end, Currency amount) {
     const std::uint64_t mag = Magnitude(amount.raw());
-    char buf[32];
-    char* end = buf + sizeof buf;
-    char* p = end;
-    std::uint64_t frac = mag % Currency::kScale;
-    for (int i = 0; i < 4; ++i) {
-        *--p = static_cast<char>('0' + frac % 10);
-        frac /= 10;
-    }
+    const std::uint64_t frac = mag % Currency::kScale;
+    char* p = end - 4;
+    p[0] = kDigitPairs[2 * (frac / 100)];
+    p[1] = kDigitPairs[2 * (frac / 100) + 1];
+    p[2] = kDigitPairs[2 * (frac % 100)];
+    p[3] = kDigitPairs[2 * (frac % 100) + 1];
     *--p = '.';
     p = WriteDigits(p, mag / Currency::kScale);
     if (amount.raw() < 0) *--p = '-';
-    out.append(p, end);
+    return p;
+}
+
+void AppendFixed4(std::string& out, Currency amount) {
+    char buf[kFixed4TextMax];
+    char* const end = buf + sizeof buf;
+    out.append(WriteFixed4(end, amount), end);
 }
 
 std::string FormatMoneySetting(Currency amount) {

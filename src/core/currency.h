@@ -135,6 +135,9 @@ std::string FormatMoneySetting(Currency amount);
 
 // Four decimals, '-' for negatives ("59.5600", "-7.6500"): machine-readable output.
 void AppendFixed4(std::string& out, Currency amount);
+// The same written backwards from end; returns its start. Needs kFixed4TextMax characters.
+inline constexpr int kFixed4TextMax = 24;
+char* WriteFixed4(char* end, Currency amount);
 
 // Four decimals, for diagnostics and test output.
 std::ostream& operator<<(std::ostream& os, Currency amount);
