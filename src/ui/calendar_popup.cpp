@@ -26,9 +26,7 @@ CalendarPopup::CalendarPopup(QWidget* parent) : QWidget(parent, Qt::Tool) {
     p.setColor(QPalette::Text, QColor(64, 64, 64));
     p.setColor(QPalette::WindowText, QColor(64, 64, 64));
     calendar_->setPalette(p);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(8.25);
-    calendar_->setFont(f);
+    calendar_->setFont(ScreenFont(8.25));
     calendar_->setGridVisible(true);
     const QDate today = QDate::currentDate();
     calendar_->setCurrentPage(today.year(), today.month());

@@ -7,6 +7,15 @@
 
 namespace qm::ui {
 
+QFont ScreenFont(double points) {
+    QFont f;
+    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                   QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
+                   QStringLiteral("DejaVu Sans Condensed")});
+    f.setPointSizeF(points);
+    return f;
+}
+
 void Describe(QWidget* w, const QString& objectName, const QString& caption, const QString& hint) {
     w->setObjectName(objectName);
     if (!hint.isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -17,6 +18,9 @@ constexpr int Twips(int twips) {
 inline QRect TwipsRect(int left, int top, int width, int height) {
     return {Twips(left), Twips(top), Twips(width), Twips(height)};
 }
+
+// The screens' font: Tahoma, or the closest narrow sans-serif face the system has.
+QFont ScreenFont(double points);
 
 // Names a control for code, tests and assistive technology: the object name, the hint shown as
 // tooltip, and the accessible name (its caption, or else its hint).

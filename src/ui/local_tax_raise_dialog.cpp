@@ -82,9 +82,7 @@ LocalTaxRaiseDialog::LocalTaxRaiseDialog(Session& session, const MainWorksheet* 
       session_(session) {
     setObjectName(QStringLiteral("frmMisc"));
     setWindowTitle(tr("Local Tax and Raise"));
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(8.25);
-    setFont(f);
+    setFont(ScreenFont(8.25));
     setFixedSize(Twips(4980), Twips(3255));
 
     auto* heading = new QLabel(this);

@@ -42,12 +42,6 @@ constexpr int kDisplayShort = 1575;  // twips, cipher controls shown below
 const char* const kFrequencyHours[5] = {"40", "86.66", "80", "173.33", ""};
 const QString kPayFilter = QStringLiteral("Pay (*.pay)");
 
-QFont Tahoma(double points) {
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(points);
-    return f;
-}
-
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top,
                   const QString& hint = {}) {
     auto* label = new QLabel(text, parent);
@@ -77,7 +71,7 @@ void MainWorksheet::buildControls() {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kBackground);
     setPalette(pal);
-    setFont(Tahoma(8.25));
+    setFont(ScreenFont(8.25));
 
     auto* hover = new HoverColours(kHoverBlue, kLabelYellow, true, this);
     auto box = [this](EntryBox::Kind kind, const QString& name, const QString& caption,
@@ -108,6 +102,9 @@ void MainWorksheet::buildControls() {
         Describe(b, QStringLiteral("cmdAdditional_%1").arg(i), additionalName[i],
                  additionalHint[i]);
         b->setGeometry(additionalRect[i]);
+        QPalette face = b->palette();
+        face.setColor(QPalette::Button, QColor(96, 96, 96));
+        b->setPalette(face);
         hover->watch(b);
         connect(b, &QPushButton::clicked, this, [this, i] { openLocalTaxDialog(i); });
         cmdAdditional_[i] = b;
@@ -235,7 +232,7 @@ void MainWorksheet::buildControls() {
     // The pay stub display, with the cipher key box and buttons in the strip below it.
     rtfDisplay_ = new QPlainTextEdit(this);
     Describe(rtfDisplay_, "rtfDisplay", "Pay stub");
-    rtfDisplay_->setFont(Tahoma(8.5));
+    rtfDisplay_->setFont(ScreenFont(8.5));
     rtfDisplay_->setTabChangesFocus(true);
     rtfDisplay_->setLineWrapMode(QPlainTextEdit::NoWrap);
     rtfDisplay_->setGeometry(TwipsRect(3855, 2670, 2820, kDisplayTall));
@@ -302,6 +299,7 @@ void MainWorksheet::buildControls() {
         optFrequency_[1], optFrequency_[2],  optFrequency_[3],  optFrequency_[4]};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    setFocusProxy(txtIncome_);
 }
 
 void MainWorksheet::load() {

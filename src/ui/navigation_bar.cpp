@@ -68,9 +68,7 @@ const Group kGroups[] = {
 
 NavigationBar::NavigationBar(QWidget* parent) : QToolBox(parent) {
     Describe(this, "SSListBar1", tr("Navigation"));
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(8.25);
-    setFont(f);
+    setFont(ScreenFont(8.25));
     for (const Group& group : kGroups) {
         auto* list = new QListWidget(this);
         Describe(list, QStringLiteral("lstGroup_%1").arg(group.key), group.caption);
@@ -80,7 +78,8 @@ NavigationBar::NavigationBar(QWidget* parent) : QToolBox(parent) {
         list->setMovement(QListView::Static);
         list->setResizeMode(QListView::Adjust);
         list->setWordWrap(true);
-        list->setIconSize(QSize(24, 24));
+        list->setIconSize(QSize(20, 20));
+        list->setSpacing(0);
         list->setMouseTracking(true);
         list->setFrameShape(QFrame::NoFrame);
         for (const Item& it : group.items) {

@@ -30,10 +30,12 @@ const char* CaptionFor(bool ticked) {
 PersonalInfo::PersonalInfo(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
     setObjectName(QStringLiteral("frmName"));
     setWindowTitle(tr("Personal Information"));
+    setFont(ScreenFont(8.25));
     SettingsStore& store = session_.settings();
     auto* hover = new HoverColours(kHoverBlue, kDarkGrey, true, this);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(3);
     auto* title = new QLabel(tr("Personal Information"), this);
     Describe(title, "lblPersInfo", title->text());
     QFont big = title->font();
@@ -47,6 +49,7 @@ PersonalInfo::PersonalInfo(Session& session, QWidget* parent) : QWidget(parent),
 
     auto* form = new QFormLayout;
     form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    form->setVerticalSpacing(2);
     auto field = [&](const char* boxName, const char* labelName, const QString& caption,
                      const char* key) {
         auto* edit = new QLineEdit(QString::fromStdString(store.read(kUser, key, "-")), this);
@@ -64,16 +67,23 @@ PersonalInfo::PersonalInfo(Session& session, QWidget* parent) : QWidget(parent),
     txtCity_ = field("txtCity", "lblCity", "City or Town, State, and ZIP Code", "UCity");
     txtSSN_ = field("txtSSN", "lblSSN", "Social Security Number", "USSN");
     layout->addLayout(form);
+    setFocusProxy(txtName_);
 
     const QString statusCaption[3] = {"Married", "Single",
                                       "Married, but withhold at higher single rate."};
     auto* group = new QButtonGroup(this);
+    auto* bottom = new QHBoxLayout;
+    auto* options = new QVBoxLayout;
+    bottom->addLayout(options, 1);
+    auto* actions = new QVBoxLayout;
+    bottom->addLayout(actions);
+    layout->addLayout(bottom);
     for (int i = 0; i < 3; ++i) {
         auto* o = new QRadioButton(statusCaption[i], this);
         Describe(o, QStringLiteral("optMaritalStatus_%1").arg(i), statusCaption[i]);
         hover->watch(o);
         group->addButton(o, i);
-        layout->addWidget(o);
+        options->addWidget(o);
         optMaritalStatus_[i] = o;
     }
     const auto status = ParseCount(store.read("Settings", "MaritalStat", "0"));
@@ -91,13 +101,13 @@ PersonalInfo::PersonalInfo(Session& session, QWidget* parent) : QWidget(parent),
     chkDontShow_->setChecked(ticked);
     hover->watch(chkDontShow_);
     connect(chkDontShow_, &QCheckBox::clicked, this, &PersonalInfo::startUpChoice);
-    layout->addWidget(chkDontShow_);
+    actions->addWidget(chkDontShow_);
 
     auto* ok = new QPushButton(tr("OK"), this);
     Describe(ok, "cmdExit", "OK", "Keep the personal information.");
     hover->watch(ok);
     connect(ok, &QPushButton::clicked, this, &PersonalInfo::accept);
-    layout->addWidget(ok, 0, Qt::AlignLeft);
+    actions->addWidget(ok, 0, Qt::AlignRight);
     layout->addStretch(1);
 }
 

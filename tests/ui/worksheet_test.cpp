@@ -117,6 +117,21 @@ class WorksheetTest : public QObject {
         QVERIFY(!Find(w, "cmdEncrypt_1")->isEnabled());
     }
 
+    // Stubs enciphered by other programs with the same generator decipher unchanged.
+    void enciphersAsTheClassicGeneratorDoes() {
+        MainWorksheet* w = openWorksheet();
+        run_->nextPath = run_->dir.filePath("line.pay");
+        QFile file(run_->nextPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Gross Pay: \t$500.00\n");
+        file.close();
+        Click(w, "cmdToolBar_1");
+        Click(w, "cmdToolBar_3");
+        QTest::keyClicks(Find<QLineEdit>(w, "txtKeyInput"), "k");
+        Click(w, "cmdEncrypt_0");
+        QCOMPARE(Display(w), QStringLiteral("AW>c`cMquSifqK`fMyLD[GlAa_W"));
+    }
+
     void saveClearOpenShowsTheStubAgain() {
         MainWorksheet* w = openWorksheet();
         enterWorkedExample(w);
