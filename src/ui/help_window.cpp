@@ -47,9 +47,10 @@ void HelpWindow::showKeyword(const QString& book, const QString& keyword) {
     }
 }
 
-HelpWindow* HelpWindow::open(const QString& helpDir, const QString& book, const QString& keyword) {
+HelpWindow* HelpWindow::open(QWidget* owner, const QString& helpDir, const QString& book,
+                             const QString& keyword) {
     static QPointer<HelpWindow> window;
-    if (!window) window = new HelpWindow(helpDir);
+    if (!window) window = new HelpWindow(helpDir, owner);
     window->showKeyword(book, keyword);
     window->show();
     window->raise();

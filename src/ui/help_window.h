@@ -18,7 +18,8 @@ class HelpWindow : public QWidget {
     void showKeyword(const QString& book, const QString& keyword);
 
     // Opens (or brings forward) the one help window of the run.
-    static HelpWindow* open(const QString& helpDir, const QString& book, const QString& keyword);
+    static HelpWindow* open(QWidget* owner, const QString& helpDir, const QString& book,
+                            const QString& keyword);
 
     QTextBrowser* browser() const { return browser_; }
 

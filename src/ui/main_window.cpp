@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -142,7 +143,7 @@ void MainWindow::showPersonal() {
 }
 
 void MainWindow::openHelp(const QString& book, const QString& keyword) {
-    HelpWindow::open(session_.resourceDir + QStringLiteral("/help"), book, keyword);
+    HelpWindow::open(this, session_.resourceDir + QStringLiteral("/help"), book, keyword);
 }
 
 void MainWindow::play(QPointer<QSoundEffect>& effect, const QString& file) {
@@ -154,6 +155,12 @@ void MainWindow::play(QPointer<QSoundEffect>& effect, const QString& file) {
         effect->setSource(QUrl::fromLocalFile(path));
     }
     effect->play();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The floating windows close with the program.
+    QMainWindow::closeEvent(event);
+    QCoreApplication::quit();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
