@@ -2,7 +2,9 @@
 #include "ui/main_window.h"
 
 #include <QAccessible>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -10,6 +12,7 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "ui/calendar_popup.h"
 #include "ui/help_window.h"
 #include "ui/local_tax_raise_dialog.h"
 #include "ui/main_worksheet.h"
@@ -183,6 +186,28 @@ class MainWindowTest : public QObject {
         chooseItem("W4Help");
         QVERIFY(help->browser()->toPlainText().contains("Form W4 Instructions"));
         help->close();
+    }
+
+    void keyboardChoosesItems() {
+        start();
+        Click(window_->worksheet(), "cmdToolBarExit");
+        QCOMPARE(openScreens(), QStringList{});
+        QListWidget* list = window_->navigationBar()->groupList("Calculations");
+        window_->navigationBar()->setCurrentWidget(list);
+        list->setFocus();
+        list->setCurrentItem(window_->navigationBar()->item("Calc"));
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(openScreens(), QStringList{"frmMain"});
+    }
+
+    void calendarShowsThisMonthInOneWindow() {
+        MainWindow* w = start();
+        CalendarPopup* first = CalendarPopup::open(w);
+        QCOMPARE(CalendarPopup::open(w), first);
+        auto* calendar = Find<QCalendarWidget>(first, "Mh3dCalendar1");
+        QCOMPARE(calendar->monthShown(), QDate::currentDate().month());
+        QCOMPARE(calendar->yearShown(), QDate::currentDate().year());
+        first->close();
     }
 
     void maximizingReturnsToNormal() {
