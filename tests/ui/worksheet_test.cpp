@@ -243,6 +243,27 @@ class WorksheetTest : public QObject {
         QCOMPARE(run_->record.PayFrequency, std::int16_t{0});
     }
 
+    // Captions turn light blue under the pointer; leaving, only the chosen option stays blue.
+    void hoverColours() {
+        MainWorksheet* w = openWorksheet();
+        const QColor blue(192, 192, 255), yellow(255, 255, 128);
+        auto colour = [w](const char* name) {
+            return Find(w, name)->palette().color(QPalette::WindowText);
+        };
+        auto* chosen = Find(w, "optFrequency_0");
+        auto* other = Find(w, "optFrequency_3");
+        auto* away = Find(w, "lblIncome");
+        QTest::mouseMove(other, other->rect().center());
+        QTRY_COMPARE(colour("optFrequency_3"), blue);
+        QTest::mouseMove(away, away->rect().center());
+        QTRY_COMPARE(colour("optFrequency_3"), yellow);
+        QTest::mouseMove(chosen, chosen->rect().center());
+        QTRY_COMPARE(colour("optFrequency_0"), blue);
+        QTest::mouseMove(away, away->rect().center());
+        QTest::qWait(50);
+        QCOMPARE(colour("optFrequency_0"), blue);
+    }
+
     void fontSizeAppliesToTheWholeStub() {
         MainWorksheet* w = openWorksheet();
         TypeInto(w, "txtFontSize", "12");
