@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <ostream>
-#include <string>
+#include <cstdint>
 #include <vector>
 
 #include "core/one_shot.h"
-
-// Each row names only the inputs it sets; the rest keep their defaults.
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#include "support/state_case.h"
 
 namespace qm {
 namespace {
@@ -21,74 +17,20 @@ constexpr int kMaine = 18;
 constexpr int kMinnesota = 22;
 constexpr int kMississippi = 23;
 
-struct YearlyCase {
-    std::string name;
-    int state = 0;
-    std::string income;
-    std::int16_t frequency = kWeekly;
-    std::int16_t statusOption = 0;  // 0 Married, 1 Single, 2 Married Claiming Single
-    std::string exemptions = "0";
-    std::int16_t dependents = 0;
-    std::int16_t percent = 0;
-    std::int16_t stateTable = 0;
-    Currency additional;  // for Mississippi the yearly personal exemption
-    std::string rate401k;
-    std::string preTax;
-    std::optional<std::string> sta401;
-    std::optional<std::string> staPreTax;
-    Currency stateTax;
-    std::optional<Currency> federalTax;  // confirms the inputs give the federal tax wanted
-    std::optional<Currency> exemptionAmount;
-    std::optional<Currency> taxableWages;  // yearly for every state here but Louisiana
-};
-
-// A failing row is reported by its name.
-void PrintTo(const YearlyCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-CalcResult RunCase(const YearlyCase& c) {
-    CalcRequest r;
-    r.worksheet.stateCode = c.state;
-    r.worksheet.income = c.income;
-    r.worksheet.exemptions = c.exemptions;
-    r.worksheet.rate401k = c.rate401k;
-    r.worksheet.preTax = c.preTax;
-    r.frequency = c.frequency;
-    r.statusOption = c.statusOption;
-    r.stateDependents = c.dependents;
-    r.statePercent = c.percent;
-    r.stateTable = c.stateTable;
-    r.stateAdditional = c.additional;
-    r.sta401 = c.sta401;
-    r.staPreTax = c.staPreTax;
-    return CalculateOnce(r);
-}
-
-class AnnualisedWithholding : public ::testing::TestWithParam<YearlyCase> {};
+class AnnualisedWithholding : public ::testing::TestWithParam<StateCase> {};
 
 TEST_P(AnnualisedWithholding, Computes) {
-    const YearlyCase& c = GetParam();
-    const CalcResult result = RunCase(c);
-    EXPECT_EQ(result.failedSteps, 0);
-    if (c.federalTax) {
-        EXPECT_EQ(result.rec.FederalTax, *c.federalTax);
-    }
-    EXPECT_EQ(result.rec.StateTax, c.stateTax);
-    if (c.exemptionAmount) {
-        EXPECT_EQ(result.rec.StateExemptionAmount, *c.exemptionAmount);
-    }
-    if (c.taxableWages) {
-        EXPECT_EQ(result.work.StateTaxableWages, *c.taxableWages);
-    }
+    ExpectStateCase(GetParam());
 }
 
-const YearlyCase kCases[] = {
+// The taxable wages are yearly for every state here but Louisiana.
+const StateCase kCases[] = {
     // Alabama. Seven federal exemptions keep monthly federal withholding at 0 on 2000.00.
     {.name = "AlabamaSingleFullExemptionMonthly2000NoFederal_SevenExemptions",
      .state = kAlabama,
      .income = "2000",
      .frequency = kMonthly,
+     .statusOption = 0,
      .exemptions = "7",
      .stateTable = 1,
      .stateTax = 82.08_usd,  // 985 / 12 = 82.0833
@@ -99,6 +41,7 @@ const YearlyCase kCases[] = {
      .state = kAlabama,
      .income = "2000",
      .frequency = kMonthly,
+     .statusOption = 0,
      .exemptions = "7",
      .stateTable = 0,
      .stateTax = 82.08_usd,
@@ -107,6 +50,7 @@ const YearlyCase kCases[] = {
      .state = kAlabama,
      .income = "2000",
      .frequency = kMonthly,
+     .statusOption = 0,
      .exemptions = "7",
      .dependents = 1,
      .stateTable = 3,
@@ -116,6 +60,7 @@ const YearlyCase kCases[] = {
     {.name = "AlabamaFederalWithholdingComesOffYearly",
      .state = kAlabama,
      .income = "500",
+     .statusOption = 0,
      .exemptions = "1",
      .stateTable = 1,
      .stateTax = 18.43_usd,  // 958.614 / 52 = 18.4349
@@ -124,21 +69,24 @@ const YearlyCase kCases[] = {
     {.name = "AlabamaStandardDeductionTieRoundsToEvenDollar",
      .state = kAlabama,
      .income = "48.125",
+     .statusOption = 0,
      .stateTable = 2,
-     .stateTax = 1.35_usd,          // 10 + 4% x 1502.50 = 70.10; / 52 = 1.348
-     .taxableWages = 2002.50_usd},  // 2502.50 less 20% = 500.50, taken as 500
+     .stateTax = 1.35_usd,  // 10 + 4% x 1502.50 = 70.10; / 52 = 1.348
+     .taxableWages = 2002.50_usd},
+    // 2502.50 less 20% = 500.50, taken as 500
     {.name = "AlabamaNegativeTaxNettedAgainstAdditional",
      .state = kAlabama,
      .income = "10",
+     .statusOption = 0,
      .stateTable = 1,
      .additional = 1_usd,
      .stateTax = 0.58_usd,  // 520 - 104 - 1500 = -1084; x 2% = -21.68; / 52 = -0.4169
      .taxableWages = -1084_usd},
-
     // Delaware.
     {.name = "DelawareSingleWeeklyTwoDependents",
      .state = kDelaware,
      .income = "1000",
+     .statusOption = 0,
      .dependents = 2,
      .stateTable = 0,
      .stateTax = 53.34_usd,  // 2773.80 / 52 = 53.3423
@@ -148,6 +96,7 @@ const YearlyCase kCases[] = {
      .state = kDelaware,
      .income = "275",
      .frequency = kMonthly,
+     .statusOption = 0,
      .stateTable = 0,
      .stateTax = 0_usd,
      .taxableWages = 2000_usd},
@@ -155,6 +104,7 @@ const YearlyCase kCases[] = {
      .state = kDelaware,
      .income = "1500",
      .frequency = kEveryTwoWeeks,
+     .statusOption = 0,
      .stateTable = 6,
      .stateTax = 81.20_usd,  // 38200: 2111.30 / 26 = 81.2038
      .taxableWages = 38200_usd},
@@ -162,6 +112,7 @@ const YearlyCase kCases[] = {
      .state = kDelaware,
      .income = "1000",
      .frequency = kMonthly,
+     .statusOption = 0,
      .stateTable = 9,
      .stateTax = 37.63_usd,  // 451.50 / 12 = 37.625
      .taxableWages = 12000_usd},
@@ -169,11 +120,12 @@ const YearlyCase kCases[] = {
      .state = kDelaware,
      .income = "300",
      .frequency = kMonthly,
+     .statusOption = 0,
      .dependents = 3,
      .stateTable = 0,
      .additional = 30_usd,
-     .stateTax = 5.78_usd},  // (9.30 - 300) / 12 = -24.225, plus 30.00
-
+     .stateTax = 5.78_usd},
+    // (9.30 - 300) / 12 = -24.225, plus 30.00
     // Iowa. A pre-tax amount the state does not deduct brings federal withholding to 50.00.
     {.name = "IowaWeeklyOneExemption500Federal50_SinglePreTax6375",
      .state = kIowa,
@@ -189,6 +141,7 @@ const YearlyCase kCases[] = {
      .state = kIowa,
      .income = "3000",
      .frequency = kMonthly,
+     .statusOption = 0,
      .exemptions = "3",
      .stateTax = 135_usd,  // (1694.6317 - 80) / 12 = 134.5526
      .federalTax = 268.05_usd,
@@ -198,6 +151,7 @@ const YearlyCase kCases[] = {
      .state = kIowa,
      .income = "5000",
      .frequency = kMonthly,
+     .statusOption = 0,
      .exemptions = "16",
      .stateTax = 321_usd,  // 3854.0263 / 12 = 321.1689
      .federalTax = 129.30_usd,
@@ -206,15 +160,16 @@ const YearlyCase kCases[] = {
      .state = kIowa,
      .income = "50",
      .frequency = kMonthly,
+     .statusOption = 0,
      .exemptions = "1",
      .additional = 5_usd,
      .stateTax = 3_usd,  // (-3.24 - 20) / 12 = -1.9367, taken as -2
      .taxableWages = -900_usd},
-
     // Louisiana.
     {.name = "LouisianaWeeklyNoExemptions",
      .state = kLouisiana,
      .income = "500",
+     .statusOption = 0,
      .stateTax = 14.04_usd,  // 10.00 + 4.0385
      .exemptionAmount = 96.1538_usd,
      .taxableWages = 500_usd},
@@ -222,6 +177,7 @@ const YearlyCase kCases[] = {
      .state = kLouisiana,
      .income = "2000",
      .frequency = kTwiceAMonth,
+     .statusOption = 0,
      .dependents = 1,
      .percent = 2,
      .stateTax = 41.28_usd,  // 31.6867 + 9.5933
@@ -231,6 +187,7 @@ const YearlyCase kCases[] = {
      .state = kLouisiana,
      .income = "2000",
      .frequency = kMonthly,
+     .statusOption = 0,
      .percent = 3,
      .stateTax = 17.50_usd,  // second part (875 - 1125) x 1% is negative
      .exemptionAmount = 1125_usd,
@@ -238,11 +195,11 @@ const YearlyCase kCases[] = {
     {.name = "LouisianaSecondPartBelowThresholdIsZero",
      .state = kLouisiana,
      .income = "150",
+     .statusOption = 0,
      .percent = 1,
      .stateTax = 1.27_usd,  // 63.4625 x 2%
      .exemptionAmount = 96.1538_usd,
      .taxableWages = 63.4625_usd},
-
     // Maine. Whole dollars, and nothing for a yearly tax of 40 or less.
     {.name = "MaineSingleYearlyExactly18500TopRowTieToEven",
      .state = kMaine,
@@ -273,15 +230,16 @@ const YearlyCase kCases[] = {
      .frequency = kMonthly,
      .statusOption = 1,
      .exemptions = "4",
-     .stateTax = 3_usd},  // 40.24 / 12 = 3.3533
+     .stateTax = 3_usd},
+    // 40.24 / 12 = 3.3533
     {.name = "MaineMarriedWeeklyWithAdditional",
      .state = kMaine,
      .income = "600",
+     .statusOption = 0,
      .exemptions = "2",
      .additional = 2.5_usd,
      .stateTax = 20.50_usd,  // 931.50 / 52 = 17.9135, taken as 18
      .taxableWages = 26900_usd},
-
     // Minnesota.
     {.name = "MinnesotaSingleYearlyExactly1550",
      .state = kMinnesota,
@@ -303,6 +261,7 @@ const YearlyCase kCases[] = {
     {.name = "MinnesotaMarriedWeeklyOneExemption",
      .state = kMinnesota,
      .income = "1000",
+     .statusOption = 0,
      .exemptions = "1",
      .stateTax = 59.54_usd,  // 3096 / 52 = 59.5385
      .exemptionAmount = 2700_usd,
@@ -312,12 +271,13 @@ const YearlyCase kCases[] = {
      .income = "1000",
      .statusOption = 2,
      .exemptions = "1",
-     .stateTax = 66.95_usd},  // 3481.20 / 52 = 66.9462
-
+     .stateTax = 66.95_usd},
+    // 3481.20 / 52 = 66.9462
     // Mississippi. The additional amount is the yearly personal exemption.
     {.name = "MississippiSingleWeekly400",
      .state = kMississippi,
      .income = "400",
+     .statusOption = 0,
      .stateTable = 0,
      .additional = 6000_usd,
      .stateTax = 9_usd,  // 475 / 52 = 9.1346
@@ -327,6 +287,7 @@ const YearlyCase kCases[] = {
      .state = kMississippi,
      .income = "3000",
      .frequency = kMonthly,
+     .statusOption = 0,
      .dependents = 2,
      .stateTable = 7,
      .additional = 10000_usd,
@@ -337,6 +298,7 @@ const YearlyCase kCases[] = {
      .state = kMississippi,
      .income = "1000",
      .frequency = kEveryTwoWeeks,
+     .statusOption = 0,
      .stateTable = 8,
      .additional = 5000_usd,
      .stateTax = 31_usd,  // 795 / 26 = 30.5769
@@ -344,6 +306,7 @@ const YearlyCase kCases[] = {
     {.name = "MississippiHeadOfFamily",
      .state = kMississippi,
      .income = "500",
+     .statusOption = 0,
      .stateTable = 9,
      .additional = 9500_usd,
      .stateTax = 10_usd,  // 505 / 52 = 9.7115
@@ -351,6 +314,7 @@ const YearlyCase kCases[] = {
     {.name = "MississippiStatusOfAnotherStateCountsAsSingle",
      .state = kMississippi,
      .income = "400",
+     .statusOption = 0,
      .stateTable = 3,
      .additional = 6000_usd,
      .stateTax = 9_usd,
@@ -359,6 +323,7 @@ const YearlyCase kCases[] = {
      .state = kMississippi,
      .income = "1000",
      .frequency = kMonthly,
+     .statusOption = 0,
      .stateTable = 0,
      .additional = 4700_usd,
      .stateTax = 12_usd,  // 150 / 12 = 12.50
@@ -367,6 +332,7 @@ const YearlyCase kCases[] = {
      .state = kMississippi,
      .income = "1500",
      .frequency = kMonthly,
+     .statusOption = 0,
      .stateTable = 0,
      .additional = 5700_usd,
      .stateTax = 29_usd,  // 350 / 12 = 29.1667
@@ -375,6 +341,7 @@ const YearlyCase kCases[] = {
      .state = kMississippi,
      .income = "1000",
      .frequency = kMonthly,
+     .statusOption = 0,
      .stateTable = 0,
      .additional = 5700_usd,
      .stateTax = 10_usd,  // 3% x 4000 = 120; / 12 = 10
@@ -382,6 +349,7 @@ const YearlyCase kCases[] = {
     {.name = "MississippiExemptionAbovePayGivesZeroNotTheExemption",
      .state = kMississippi,
      .income = "100",
+     .statusOption = 0,
      .stateTable = 0,
      .additional = 6000_usd,
      .stateTax = 0_usd,
@@ -389,6 +357,7 @@ const YearlyCase kCases[] = {
     {.name = "MississippiConformityPreTaxComesOffWages",
      .state = kMississippi,
      .income = "500",
+     .statusOption = 0,
      .stateTable = 0,
      .additional = 6000_usd,
      .preTax = "100",
@@ -397,8 +366,7 @@ const YearlyCase kCases[] = {
      .taxableWages = 12500_usd},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, AnnualisedWithholding, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, AnnualisedWithholding, ::testing::ValuesIn(kCases), StateCaseName);
 
 // Every frequency, bonus included, and every status each state offers gives a tax with no
 // failed step; a decent wage always withholds something.

@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <ostream>
-#include <string>
+#include <cstdint>
 #include <vector>
 
 #include "core/one_shot.h"
-
-// Each row names only the inputs it sets; the rest keep their defaults.
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#include "support/state_case.h"
 
 namespace qm {
 namespace {
@@ -21,81 +17,25 @@ constexpr int kMassachusetts = 20;
 constexpr int kMichigan = 21;
 constexpr int kPennsylvania = 34;
 
-struct FlatCase {
-    std::string name;
-    int state = 0;
-    std::string income;
-    std::int16_t frequency = kWeekly;
-    std::int16_t statusOption = 0;  // 0 Married, 1 Single, 2 Married Claiming Single
-    std::string exemptions = "0";
-    std::int16_t dependents = 0;
-    std::int16_t percent = 0;
-    std::int16_t stateTable = 0;
-    std::int16_t special = 0;
-    Currency additional;
-    std::string rate401k;
-    std::string preTax;
-    std::optional<std::string> sta401;
-    std::optional<std::string> staPreTax;
-    Currency stateTax;
-    std::optional<Currency> federalTax;  // confirms the inputs give the federal tax wanted
-    std::optional<Currency> exemptionAmount;
-    std::optional<Currency> taxableWages;
-};
-
-// A failing row is reported by its name.
-void PrintTo(const FlatCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-CalcResult RunCase(const FlatCase& c) {
-    CalcRequest r;
-    r.worksheet.stateCode = c.state;
-    r.worksheet.income = c.income;
-    r.worksheet.exemptions = c.exemptions;
-    r.worksheet.rate401k = c.rate401k;
-    r.worksheet.preTax = c.preTax;
-    r.frequency = c.frequency;
-    r.statusOption = c.statusOption;
-    r.stateDependents = c.dependents;
-    r.statePercent = c.percent;
-    r.stateTable = c.stateTable;
-    r.stateSpecialValue = c.special;
-    r.stateAdditional = c.additional;
-    r.sta401 = c.sta401;
-    r.staPreTax = c.staPreTax;
-    return CalculateOnce(r);
-}
-
-class FlatRateWithholding : public ::testing::TestWithParam<FlatCase> {};
+class FlatRateWithholding : public ::testing::TestWithParam<StateCase> {};
 
 TEST_P(FlatRateWithholding, Computes) {
-    const FlatCase& c = GetParam();
-    const CalcResult result = RunCase(c);
-    EXPECT_EQ(result.failedSteps, 0);
-    if (c.federalTax) {
-        EXPECT_EQ(result.rec.FederalTax, *c.federalTax);
-    }
-    EXPECT_EQ(result.rec.StateTax, c.stateTax);
-    if (c.exemptionAmount) {
-        EXPECT_EQ(result.rec.StateExemptionAmount, *c.exemptionAmount);
-    }
-    if (c.taxableWages) {
-        EXPECT_EQ(result.work.StateTaxableWages, *c.taxableWages);
-    }
+    ExpectStateCase(GetParam());
 }
 
-const FlatCase kCases[] = {
+const StateCase kCases[] = {
     // Arizona: a share of federal withholding.
     {.name = "ArizonaTwentyPercentOfFederal50_Married45733Weekly",
      .state = kArizona,
      .income = "457.33",
+     .statusOption = 0,
      .percent = 20,
      .stateTax = 10_usd,
      .federalTax = 50_usd},
     {.name = "ArizonaTwentyTwoPercentRoundsToCents",
      .state = kArizona,
      .income = "500",
+     .statusOption = 0,
      .exemptions = "1",
      .percent = 22,
      .stateTax = 10.69_usd,  // 48.61 x 22% = 10.6942
@@ -103,6 +43,7 @@ const FlatCase kCases[] = {
     {.name = "ArizonaPercentZeroLeavesOnlyTheAdditional",
      .state = kArizona,
      .income = "457.33",
+     .statusOption = 0,
      .percent = 0,
      .additional = 5_usd,
      .stateTax = 5_usd,
@@ -111,45 +52,50 @@ const FlatCase kCases[] = {
      .state = kArizona,
      .income = "1000",
      .frequency = kBonus,
+     .statusOption = 0,
      .percent = 20,
      .stateTax = 56_usd,
      .federalTax = 280_usd},
-
     // Pennsylvania: flat rate on state gross.
     {.name = "Pennsylvania401kDeductedWhenAnsweredY",
      .state = kPennsylvania,
      .income = "1000",
+     .statusOption = 0,
      .rate401k = "5",
      .sta401 = "Y",
      .stateTax = 26.60_usd},
     {.name = "Pennsylvania401kKeptWhenAnsweredN",
      .state = kPennsylvania,
      .income = "1000",
+     .statusOption = 0,
      .rate401k = "5",
      .sta401 = "N",
      .stateTax = 28_usd},
     {.name = "Pennsylvania401kKeptWhenAnsweredLowerCaseY",
      .state = kPennsylvania,
      .income = "1000",
+     .statusOption = 0,
      .rate401k = "5",
      .sta401 = "y",
      .stateTax = 28_usd},
     {.name = "PennsylvaniaPreTaxDeductedWhenAnsweredY",
      .state = kPennsylvania,
      .income = "1000",
+     .statusOption = 0,
      .preTax = "100",
      .staPreTax = "Y",
      .stateTax = 25.20_usd},
     {.name = "PennsylvaniaAddsTheAdditional",
      .state = kPennsylvania,
      .income = "1000",
+     .statusOption = 0,
      .additional = 2.5_usd,
      .stateTax = 30.50_usd},
-
     // Illinois and Indiana: flat rate after state dependents.
     {.name = "IllinoisWeeklyTwoDependents",
      .state = kIllinois,
      .income = "500",
+     .statusOption = 0,
      .dependents = 2,
      .stateTax = 13.85_usd,  // 13.8462
      .exemptionAmount = 38.46_usd,
@@ -158,6 +104,7 @@ const FlatCase kCases[] = {
      .state = kIllinois,
      .income = "2000",
      .frequency = kMonthly,
+     .statusOption = 0,
      .dependents = 3,
      .stateTax = 52.50_usd,  // 1750.01 x 3% = 52.5003
      .exemptionAmount = 249.99_usd,
@@ -165,6 +112,7 @@ const FlatCase kCases[] = {
     {.name = "IllinoisConformity401kComesOffWithTheDependents",
      .state = kIllinois,
      .income = "500",
+     .statusOption = 0,
      .dependents = 2,
      .rate401k = "10",
      .sta401 = "Y",
@@ -173,6 +121,7 @@ const FlatCase kCases[] = {
     {.name = "IllinoisNegativeTaxNettedAgainstAdditional",
      .state = kIllinois,
      .income = "100",
+     .statusOption = 0,
      .dependents = 15,
      .additional = 10_usd,
      .stateTax = 4.35_usd,  // -188.45 x 3% = -5.6535, plus 10.00
@@ -181,18 +130,21 @@ const FlatCase kCases[] = {
     {.name = "IllinoisNegativeTaxFloorsAtZero",
      .state = kIllinois,
      .income = "100",
+     .statusOption = 0,
      .dependents = 15,
      .stateTax = 0_usd},
     {.name = "IllinoisBonusFromFreshStartUsesWeeklyAmounts",
      .state = kIllinois,
      .income = "1000",
      .frequency = kBonus,
+     .statusOption = 0,
      .dependents = 2,
      .stateTax = 28.85_usd,  // 961.54 x 3% = 28.8462
      .exemptionAmount = 38.46_usd},
     {.name = "IndianaWeeklyTwoDependents",
      .state = kIndiana,
      .income = "500",
+     .statusOption = 0,
      .dependents = 2,
      .stateTax = 15.69_usd,  // 461.54 x 3.4% = 15.6924
      .exemptionAmount = 38.46_usd,
@@ -201,20 +153,22 @@ const FlatCase kCases[] = {
      .state = kIndiana,
      .income = "1000",
      .frequency = kTwiceAMonth,
+     .statusOption = 0,
      .dependents = 1,
      .stateTax = 32.58_usd,  // 958.33 x 3.4% = 32.5832
      .exemptionAmount = 41.67_usd},
-
     // Michigan: exemptions, special exemptions, or the amount for a dependent of another.
     {.name = "MichiganWeeklyTwoExemptions",
      .state = kMichigan,
      .income = "600",
+     .statusOption = 0,
      .exemptions = "2",
      .stateTax = 21.66_usd,  // 21.6612
      .exemptionAmount = 107.70_usd},
     {.name = "MichiganClaimedAsDependentTakesDependentAmountOnly",
      .state = kMichigan,
      .income = "600",
+     .statusOption = 0,
      .exemptions = "2",
      .stateTable = 9,
      .stateTax = 25.55_usd,  // 25.5539
@@ -223,6 +177,7 @@ const FlatCase kCases[] = {
      .state = kMichigan,
      .income = "1000",
      .frequency = kEveryTwoWeeks,
+     .statusOption = 0,
      .exemptions = "1",
      .special = 3,
      .stateTax = 34.69_usd,  // (1000 - 107.69 - 103.86) x 4.4% = 34.6918
@@ -230,22 +185,26 @@ const FlatCase kCases[] = {
     {.name = "MichiganClaimedAsDependentKeepsSpecialExemptions",
      .state = kMichigan,
      .income = "600",
+     .statusOption = 0,
      .exemptions = "2",
      .stateTable = 9,
      .special = 2,
-     .stateTax = 24.03_usd},  // (600 - 34.62 - 19.23) x 4.4% = 24.0306
+     .stateTax = 24.03_usd},
+    // (600 - 34.62 - 19.23) x 4.4% = 24.0306
     {.name = "MichiganPreTaxDeductedWhenAnsweredY",
      .state = kMichigan,
      .income = "600",
+     .statusOption = 0,
      .exemptions = "2",
      .preTax = "100",
      .staPreTax = "Y",
-     .stateTax = 17.26_usd},  // 392.30 x 4.4% = 17.2612
-
+     .stateTax = 17.26_usd},
+    // 392.30 x 4.4% = 17.2612
     // Massachusetts: FICA and exemptions come off; head of household takes an amount off the tax.
     {.name = "MassachusettsWeeklyOneExemption",
      .state = kMassachusetts,
      .income = "500",
+     .statusOption = 0,
      .exemptions = "1",
      .stateTax = 24.95_usd,  // 24.9454
      .exemptionAmount = 42.50_usd,
@@ -253,13 +212,16 @@ const FlatCase kCases[] = {
     {.name = "MassachusettsHeadOfHouseholdAmountOffTheTax",
      .state = kMassachusetts,
      .income = "500",
+     .statusOption = 0,
      .exemptions = "1",
      .stateTable = 9,
-     .stateTax = 23.58_usd},  // 23.5754
+     .stateTax = 23.58_usd},
+    // 23.5754
     {.name = "MassachusettsMonthlyFifteenExemptionsFloorsAtZero",
      .state = kMassachusetts,
      .income = "1000",
      .frequency = kMonthly,
+     .statusOption = 0,
      .exemptions = "15",
      .stateTax = 0_usd,
      .exemptionAmount = 1345_usd,
@@ -268,37 +230,43 @@ const FlatCase kCases[] = {
      .state = kMassachusetts,
      .income = "1000",
      .frequency = kMonthly,
+     .statusOption = 0,
      .exemptions = "15",
      .additional = 30_usd,
-     .stateTax = 4.92_usd},  // 30.00 - 25.0793
+     .stateTax = 4.92_usd},
+    // 30.00 - 25.0793
     {.name = "MassachusettsEveryTwoWeeksWholeDollarExemption",
      .state = kMassachusetts,
      .income = "1500",
      .frequency = kEveryTwoWeeks,
+     .statusOption = 0,
      .exemptions = "2",
      .stateTax = 75.04_usd,  // (1500 - 114.75 - 124) x 5.95% = 75.0444
      .exemptionAmount = 124_usd,
      .taxableWages = 1261.25_usd},
-
     // Colorado: 5% above a threshold (married) or from the first dollar (single).
     {.name = "ColoradoMarriedExactlyAtThreshold",
      .state = kColorado,
      .income = "74",
+     .statusOption = 0,
      .stateTax = 0_usd,
      .taxableWages = 74_usd},
     {.name = "ColoradoMarriedOneCentOverThreshold",
      .state = kColorado,
      .income = "74.01",
+     .statusOption = 0,
      .stateTax = 0_usd,  // 0.0005
      .taxableWages = 74.01_usd},
     {.name = "ColoradoMarriedBelowThresholdPaysOnlyAdditional",
      .state = kColorado,
      .income = "60",
+     .statusOption = 0,
      .additional = 3_usd,
      .stateTax = 3_usd},
     {.name = "ColoradoMarriedWeeklyTwoExemptions",
      .state = kColorado,
      .income = "500",
+     .statusOption = 0,
      .exemptions = "2",
      .stateTax = 16.78_usd,  // (409.62 - 74) x 5% = 16.781
      .exemptionAmount = 90.38_usd,
@@ -307,6 +275,7 @@ const FlatCase kCases[] = {
      .state = kColorado,
      .income = "3000",
      .frequency = kMonthly,
+     .statusOption = 0,
      .exemptions = "1",
      .stateTax = 124.16_usd,  // (2804.17 - 321) x 5% = 124.1585
      .exemptionAmount = 195.83_usd},
@@ -315,7 +284,8 @@ const FlatCase kCases[] = {
      .income = "500",
      .statusOption = 1,
      .exemptions = "2",
-     .stateTax = 20.48_usd},  // 409.62 x 5% = 20.481
+     .stateTax = 20.48_usd},
+    // 409.62 x 5% = 20.481
     {.name = "ColoradoMarriedClaimingSingleHasNoThreshold",
      .state = kColorado,
      .income = "500",
@@ -324,8 +294,7 @@ const FlatCase kCases[] = {
      .stateTax = 20.48_usd},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, FlatRateWithholding, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, FlatRateWithholding, ::testing::ValuesIn(kCases), StateCaseName);
 
 // Every frequency, bonus included, and every status each state offers gives a tax with no
 // failed step; a decent wage always withholds something.

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <ostream>
-#include <string>
+#include <cstdint>
 
-#include "core/one_shot.h"
+#include "support/state_case.h"
 
 namespace qm {
 namespace {
@@ -12,172 +10,156 @@ namespace {
 constexpr int kHawaii = 10;
 constexpr int kIdaho = 11;
 
-struct Case {
-    std::string name{};
-    int state = kHawaii;
-    std::string income{};
-    std::int16_t frequency = kWeekly;
-    std::int16_t statusOption = 1;  // 0 Married, 1 Single, 2 Married Claiming Single
-    std::string exemptions{};       // the worksheet's box (Idaho)
-    std::int16_t stateTable = 0;    // Hawaii: 0 Single, 3 Married, 9 Head of Family
-    std::int16_t dependents = 0;    // Hawaii
-    Currency additional{};
-    std::string rate401k{};
-    std::string preTax{};
-    std::optional<std::string> sta401{};
-    std::optional<std::string> staPreTax{};
-    Currency stateTax{};
-    std::optional<Currency> taxableWages{};
-    std::optional<Currency> exemptionAmount{};
-};
+// Hawaii reads the state status (0 Single, 3 Married, 9 Head of Family) and the dependents;
+// Idaho reads the worksheet's exemptions box.
 
-// Failures name the case rather than dumping its bytes.
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-CalcRequest RequestOf(const Case& c) {
-    CalcRequest r;
-    r.worksheet.stateCode = c.state;
-    r.worksheet.income = c.income;
-    r.worksheet.exemptions = c.exemptions;
-    r.worksheet.rate401k = c.rate401k;
-    r.worksheet.preTax = c.preTax;
-    r.frequency = c.frequency;
-    r.statusOption = c.statusOption;
-    r.stateTable = c.stateTable;
-    r.stateDependents = c.dependents;
-    r.stateAdditional = c.additional;
-    r.sta401 = c.sta401;
-    r.staPreTax = c.staPreTax;
-    return r;
-}
-
-class HawaiiIdahoWithholding : public ::testing::TestWithParam<Case> {};
+class HawaiiIdahoWithholding : public ::testing::TestWithParam<StateCase> {};
 
 TEST_P(HawaiiIdahoWithholding, Computes) {
-    const Case& c = GetParam();
-    const CalcResult result = CalculateOnce(RequestOf(c));
-    EXPECT_EQ(result.rec.StateTax, c.stateTax);
-    if (c.taxableWages) {
-        EXPECT_EQ(result.work.StateTaxableWages, *c.taxableWages);
-    }
-    if (c.exemptionAmount) {
-        EXPECT_EQ(result.rec.StateExemptionAmount, *c.exemptionAmount);
-    }
-    EXPECT_EQ(result.failedSteps, 0);
+    ExpectStateCase(GetParam());
 }
 
-const Case kCases[] = {
+const StateCase kCases[] = {
     // Hawaii
     {.name = "HawaiiSingleWeeklyOneDependent300Row5",
+     .state = kHawaii,
      .income = "300",
+     .exemptions = "",
      .dependents = 1,
      .stateTax = 19.23_usd,
-     .taxableWages = 280_usd,
-     .exemptionAmount = 20_usd},
+     .exemptionAmount = 20_usd,
+     .taxableWages = 280_usd},
     // 5.3075 before the cent rounding.
     {.name = "HawaiiSingleWeeklyWagesOn106StayInRow4",
+     .state = kHawaii,
      .income = "106",
+     .exemptions = "",
      .stateTax = 5.31_usd,
      .taxableWages = 106_usd},
     {.name = "HawaiiHeadOfFamilyUsesSingleTable",
+     .state = kHawaii,
      .income = "300",
-     .stateTable = 9,
+     .exemptions = "",
      .dependents = 1,
+     .stateTable = 9,
      .stateTax = 19.23_usd},
     {.name = "HawaiiMarriedWeeklyRow5",
+     .state = kHawaii,
      .income = "300",
-     .stateTable = 3,
+     .exemptions = "",
      .dependents = 1,
+     .stateTable = 3,
      .stateTax = 16.04_usd,
      .taxableWages = 280_usd},
     {.name = "HawaiiStatusOfAnotherStateCountsAsSingle",
+     .state = kHawaii,
      .income = "300",
-     .stateTable = 5,
+     .exemptions = "",
      .dependents = 1,
+     .stateTable = 5,
      .stateTax = 19.23_usd},
     {.name = "HawaiiMainScreenStatusIsNotRead",
+     .state = kHawaii,
      .income = "300",
      .statusOption = 0,
+     .exemptions = "",
      .dependents = 1,
      .stateTax = 19.23_usd},
     {.name = "HawaiiTwiceAMonthTwoDependents",
+     .state = kHawaii,
      .income = "1000",
      .frequency = kTwiceAMonth,
+     .exemptions = "",
      .dependents = 2,
      .stateTax = 66.18_usd,
-     .taxableWages = 913.30_usd,
-     .exemptionAmount = 86.70_usd},
+     .exemptionAmount = 86.70_usd,
+     .taxableWages = 913.30_usd},
     {.name = "HawaiiMonthlyThreeDependents",
+     .state = kHawaii,
      .income = "2000",
      .frequency = kMonthly,
+     .exemptions = "",
      .dependents = 3,
      .stateTax = 125.46_usd,
-     .taxableWages = 1740.05_usd,
-     .exemptionAmount = 259.95_usd},
+     .exemptionAmount = 259.95_usd,
+     .taxableWages = 1740.05_usd},
     // 16.5975 before the cent rounding.
     {.name = "HawaiiMarriedEveryTwoWeeksRow4",
+     .state = kHawaii,
      .income = "400",
      .frequency = kEveryTwoWeeks,
-     .stateTable = 3,
+     .exemptions = "",
      .dependents = 1,
+     .stateTable = 3,
      .stateTax = 16.60_usd,
-     .taxableWages = 360_usd,
-     .exemptionAmount = 40_usd},
+     .exemptionAmount = 40_usd,
+     .taxableWages = 360_usd},
     {.name = "HawaiiNegativeWagesNettedAgainstAdditional",
+     .state = kHawaii,
      .income = "10",
+     .exemptions = "",
      .dependents = 2,
      .additional = 5_usd,
      .stateTax = 4.40_usd,
      .taxableWages = -30_usd},
     {.name = "HawaiiNegativeWagesFlooredAtZero",
+     .state = kHawaii,
      .income = "10",
+     .exemptions = "",
      .dependents = 2,
      .stateTax = 0_usd,
      .taxableWages = -30_usd},
     {.name = "HawaiiBonusFromFreshStartWithholdsAsWeekly",
+     .state = kHawaii,
      .income = "300",
      .frequency = kBonus,
+     .exemptions = "",
      .dependents = 1,
      .stateTax = 19.23_usd,
-     .taxableWages = 280_usd,
-     .exemptionAmount = 20_usd},
+     .exemptionAmount = 20_usd,
+     .taxableWages = 280_usd},
     {.name = "Hawaii401kReducesStateWagesWhenConforming",
+     .state = kHawaii,
      .income = "300",
+     .exemptions = "",
      .dependents = 1,
      .rate401k = "5",
      .sta401 = "Y",
      .stateTax = 18.03_usd,
      .taxableWages = 265_usd},
     {.name = "Hawaii401kLowerCaseAnswerDoesNotConform",
+     .state = kHawaii,
      .income = "300",
+     .exemptions = "",
      .dependents = 1,
      .rate401k = "5",
      .sta401 = "y",
      .stateTax = 19.23_usd,
      .taxableWages = 280_usd},
     {.name = "HawaiiPreTaxReducesStateWagesWhenConforming",
+     .state = kHawaii,
      .income = "300",
+     .exemptions = "",
      .dependents = 1,
      .preTax = "50",
      .staPreTax = "Y",
      .stateTax = 15.23_usd,
      .taxableWages = 230_usd},
     {.name = "HawaiiAdditionalAdded",
+     .state = kHawaii,
      .income = "300",
+     .exemptions = "",
      .dependents = 1,
      .additional = 10_usd,
      .stateTax = 29.23_usd},
-
     // Idaho
     {.name = "IdahoSingleWeeklyOneExemption500Row9",
      .state = kIdaho,
      .income = "500",
      .exemptions = "1",
      .stateTax = 29.85_usd,
-     .taxableWages = 451.92_usd,
-     .exemptionAmount = 48.08_usd},
+     .exemptionAmount = 48.08_usd,
+     .taxableWages = 451.92_usd},
     {.name = "IdahoMarriedClaimingSingleUsesSingleTable",
      .state = kIdaho,
      .income = "500",
@@ -189,6 +171,7 @@ const Case kCases[] = {
      .state = kIdaho,
      .income = "77",
      .statusOption = 0,
+     .exemptions = "",
      .additional = 0.0048_usd,
      .stateTax = 0_usd,
      .taxableWages = 77_usd},
@@ -196,21 +179,25 @@ const Case kCases[] = {
      .state = kIdaho,
      .income = "77.01",
      .statusOption = 0,
+     .exemptions = "",
      .additional = 0.0048_usd,
      .stateTax = 0.01_usd,
      .taxableWages = 77.01_usd},
     {.name = "IdahoSingleWeeklyWagesOn87StayInRow4",
      .state = kIdaho,
      .income = "87",
+     .exemptions = "",
      .stateTax = 2.04_usd},
     {.name = "IdahoSingleWeeklyWagesJustOver87TakeRow5Base",
      .state = kIdaho,
      .income = "87.01",
+     .exemptions = "",
      .stateTax = 2.00_usd},
     // 2.715 from the printed base 2.00; a base carried from row 4 would give 2.755.
     {.name = "IdahoSingleWeeklyRow5UsesItsOwnBase",
      .state = kIdaho,
      .income = "100",
+     .exemptions = "",
      .stateTax = 2.72_usd},
     {.name = "IdahoMarriedMonthlyThreeExemptions",
      .state = kIdaho,
@@ -219,8 +206,8 @@ const Case kCases[] = {
      .statusOption = 0,
      .exemptions = "3",
      .stateTax = 130.54_usd,
-     .taxableWages = 2375.01_usd,
-     .exemptionAmount = 624.99_usd},
+     .exemptionAmount = 624.99_usd,
+     .taxableWages = 2375.01_usd},
     {.name = "IdahoSingleTwiceAMonthNoExemptions",
      .state = kIdaho,
      .income = "1000",
@@ -235,8 +222,8 @@ const Case kCases[] = {
      .statusOption = 0,
      .exemptions = "2",
      .stateTax = 15.30_usd,
-     .taxableWages = 507.70_usd,
-     .exemptionAmount = 192.30_usd},
+     .exemptionAmount = 192.30_usd,
+     .taxableWages = 507.70_usd},
     {.name = "IdahoNegativeWagesWithholdOnlyTheAdditional",
      .state = kIdaho,
      .income = "0",
@@ -255,13 +242,12 @@ const Case kCases[] = {
      .state = kIdaho,
      .income = "500",
      .exemptions = "1",
-     .stateTable = 3,
      .dependents = 4,
+     .stateTable = 3,
      .stateTax = 29.85_usd},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, HawaiiIdahoWithholding, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, HawaiiIdahoWithholding, ::testing::ValuesIn(kCases), StateCaseName);
 
 // Every frequency and every status the state offers gives a tax with no failed step, and a
 // bonus from a fresh start withholds what a weekly check of the same amount does.
@@ -276,14 +262,14 @@ TEST(HawaiiIdahoWithholding, EveryFrequencyAndStatusCalculates) {
     for (const Status& s : statuses) {
         Currency weekly;
         for (std::int16_t f = kWeekly; f <= kBonus; ++f) {
-            const Case c{.state = s.state,
-                         .income = "2500",
-                         .frequency = f,
-                         .statusOption = s.statusOption,
-                         .exemptions = "2",
-                         .stateTable = s.stateTable,
-                         .dependents = 2};
-            const CalcResult result = CalculateOnce(RequestOf(c));
+            const StateCase c{.state = s.state,
+                              .income = "2500",
+                              .frequency = f,
+                              .statusOption = s.statusOption,
+                              .exemptions = "2",
+                              .dependents = 2,
+                              .stateTable = s.stateTable};
+            const CalcResult result = RunStateCase(c);
             SCOPED_TRACE(testing::Message() << "state " << s.state << " status " << s.statusOption
                                             << " table " << s.stateTable << " frequency " << f);
             EXPECT_EQ(result.failedSteps, 0);

@@ -1,184 +1,162 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <ostream>
-#include <string>
+#include <cstdint>
 
-#include "core/one_shot.h"
+#include "support/state_case.h"
 
 namespace qm {
 namespace {
 
 constexpr int kMaryland = 19;
 
-// Four decimals, so a failure shows the amounts.
-std::string Fixed(Currency amount) {
-    std::string s;
-    AppendFixed4(s, amount);
-    return s;
-}
+// The special value is the "Maryland Local Tax Rates" choice, the county.
 
-struct MarylandCase {
-    std::string name;
-    std::string income;
-    std::int16_t frequency = kWeekly;
-    std::string exemptions = "0";
-    std::int16_t county = 0;  // the "Maryland Local Tax Rates" choice
-    Currency additional;
-    std::string rate401k;
-    std::optional<std::string> sta401;
-    std::string localRate;
-    std::int16_t localBase = 0;
-    Currency stateTax;
-    Currency localTax;
-    std::optional<Currency> taxableWages;
-    std::optional<Currency> exemptionAmount;
-};
-
-void PrintTo(const MarylandCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-CalcResult RunCase(const MarylandCase& c) {
-    CalcRequest r;
-    r.worksheet.stateCode = kMaryland;
-    r.worksheet.income = c.income;
-    r.worksheet.exemptions = c.exemptions;
-    r.worksheet.rate401k = c.rate401k;
-    r.frequency = c.frequency;
-    r.stateSpecialValue = c.county;
-    r.stateAdditional = c.additional;
-    r.sta401 = c.sta401;
-    r.localRate = c.localRate;
-    r.localBase = c.localBase;
-    return CalculateOnce(r);
-}
-
-class MarylandWithholding : public ::testing::TestWithParam<MarylandCase> {};
+class MarylandWithholding : public ::testing::TestWithParam<StateCase> {};
 
 TEST_P(MarylandWithholding, StateAndCountyTax) {
-    const MarylandCase& c = GetParam();
-    const CalcResult result = RunCase(c);
-    EXPECT_EQ(Fixed(result.rec.StateTax), Fixed(c.stateTax));
-    EXPECT_EQ(Fixed(result.rec.LocalTax), Fixed(c.localTax));
-    if (c.taxableWages) {
-        EXPECT_EQ(Fixed(result.work.StateTaxableWages), Fixed(*c.taxableWages));
-    }
-    if (c.exemptionAmount) {
-        EXPECT_EQ(Fixed(result.rec.StateExemptionAmount), Fixed(*c.exemptionAmount));
-    }
-    EXPECT_EQ(result.failedSteps, 0);
+    ExpectStateCase(GetParam());
 }
 
-const MarylandCase kCases[] = {
+const StateCase kCases[] = {
     {.name = "Weekly100OneExemptionMinimumStandardCounty50",
+     .state = kMaryland,
      .income = "100",
+     .statusOption = 0,
      .exemptions = "1",
-     .county = 50,
+     .special = 50,
      .stateTax = 1.19_usd,
-     .localTax = 0.68_usd,
+     .exemptionAmount = 27_usd,
      .taxableWages = 44_usd,
-     .exemptionAmount = 27_usd},
+     .localTax = 0.68_usd},
     {.name = "Weekly300StandardDeductionCutToMaximum",
+     .state = kMaryland,
      .income = "300",
+     .statusOption = 0,
      .stateTax = 11.83_usd,
-     .taxableWages = 261.5_usd},
+     .taxableWages = 261.5_usd,
+     .localTax = 0_usd},
     {.name = "StateWagesOn57FromGross86StayInRow3",
+     .state = kMaryland,
      .income = "86",
+     .statusOption = 0,
      .stateTax = 1.71_usd,
-     .taxableWages = 57_usd},
+     .taxableWages = 57_usd,
+     .localTax = 0_usd},
     {.name = "UnlistedCountyPercentageGivesNoCountyTax",
+     .state = kMaryland,
      .income = "100",
+     .statusOption = 0,
      .exemptions = "1",
-     .county = 0,
+     .special = 0,
      .stateTax = 1.19_usd,
      .localTax = 0_usd},
     {.name = "MonthlyMaximumStandardTwoExemptionsCounty60",
+     .state = kMaryland,
      .income = "2000",
      .frequency = kMonthly,
+     .statusOption = 0,
      .exemptions = "2",
-     .county = 60,
+     .special = 60,
      .stateTax = 74.28_usd,
-     .localTax = 45.99_usd,
+     .exemptionAmount = 234_usd,
      .taxableWages = 1599_usd,
-     .exemptionAmount = 234_usd},
+     .localTax = 45.99_usd},
     {.name = "TwiceAMonthMinimumStandardOneExemptionCounty55",
+     .state = kMaryland,
      .income = "300",
      .frequency = kTwiceAMonth,
+     .statusOption = 0,
      .exemptions = "1",
-     .county = 55,
+     .special = 55,
      .stateTax = 6.23_usd,
-     .localTax = 3.78_usd,
+     .exemptionAmount = 62.5_usd,
      .taxableWages = 175_usd,
-     .exemptionAmount = 62.5_usd},
+     .localTax = 3.78_usd},
     {.name = "EveryTwoWeeksConforming401kThreeExemptionsCounty58",
+     .state = kMaryland,
      .income = "1000",
      .frequency = kEveryTwoWeeks,
+     .statusOption = 0,
      .exemptions = "3",
-     .county = 58,
+     .special = 58,
      .rate401k = "5",
      .sta401 = "Y",
      .stateTax = 32.96_usd,
-     .localTax = 19.97_usd,
+     .exemptionAmount = 162_usd,
      .taxableWages = 711_usd,
-     .exemptionAmount = 162_usd},
+     .localTax = 19.97_usd},
     {.name = "NegativeAmountsFloorAtZeroAfterAdditional",
+     .state = kMaryland,
      .income = "10",
+     .statusOption = 0,
      .exemptions = "2",
-     .county = 50,
+     .special = 50,
      .additional = 1_usd,
      .stateTax = 0_usd,
-     .localTax = 0_usd,
-     .taxableWages = -73_usd},
+     .taxableWages = -73_usd,
+     .localTax = 0_usd},
     {.name = "NegativeStateAmountNettedAgainstAdditional",
+     .state = kMaryland,
      .income = "10",
+     .statusOption = 0,
      .exemptions = "2",
-     .county = 50,
+     .special = 50,
      .additional = 2_usd,
      .stateTax = 0.54_usd,
      .localTax = 0_usd},
     {.name = "AdditionalAmountGoesToStateTaxOnly",
+     .state = kMaryland,
      .income = "100",
+     .statusOption = 0,
      .exemptions = "1",
-     .county = 50,
+     .special = 50,
      .additional = 5_usd,
      .stateTax = 6.19_usd,
      .localTax = 0.68_usd},
     {.name = "BonusFromFreshStartWithholdsAsWeekly",
+     .state = kMaryland,
      .income = "100",
      .frequency = kBonus,
+     .statusOption = 0,
      .exemptions = "1",
-     .county = 50,
+     .special = 50,
      .stateTax = 1.19_usd,
-     .localTax = 0.68_usd,
-     .exemptionAmount = 27_usd},
+     .exemptionAmount = 27_usd,
+     .localTax = 0.68_usd},
     {.name = "CountyTaxStandsAgainstRateBasedLocalTax",
+     .state = kMaryland,
      .income = "100",
+     .statusOption = 0,
      .exemptions = "1",
-     .county = 50,
+     .special = 50,
      .localRate = "2",
      .localBase = 1,
      .stateTax = 1.19_usd,
      .localTax = 0.68_usd},
     {.name = "WithoutCountyTheRateBasedLocalTaxApplies",
+     .state = kMaryland,
      .income = "100",
+     .statusOption = 0,
      .exemptions = "1",
-     .county = 0,
+     .special = 0,
      .localRate = "2",
      .localBase = 1,
      .stateTax = 1.19_usd,
      .localTax = 2_usd},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, MarylandWithholding, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, MarylandWithholding, ::testing::ValuesIn(kCases), StateCaseName);
 
 TEST(MarylandWithholding, EveryFrequencyAndCountyRateCompletes) {
     for (std::int16_t frequency = kWeekly; frequency <= kBonus; ++frequency) {
         for (const std::int16_t county : {0, 50, 55, 58, 60}) {
             SCOPED_TRACE(testing::Message() << "frequency " << frequency << " county " << county);
-            const CalcResult result = RunCase(
-                {.income = "3000", .frequency = frequency, .exemptions = "2", .county = county});
+            const CalcResult result = RunStateCase({.state = kMaryland,
+                                                    .income = "3000",
+                                                    .frequency = frequency,
+                                                    .statusOption = 0,
+                                                    .exemptions = "2",
+                                                    .special = county});
             EXPECT_EQ(result.failedSteps, 0);
             EXPECT_GT(result.rec.StateTax, 0_usd);
             if (county == 0) {

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <ostream>
-#include <string>
+#include <cstdint>
 
-#include "core/one_shot.h"
+#include "support/state_case.h"
 
 namespace qm {
 namespace {
@@ -12,111 +10,77 @@ namespace {
 constexpr int kMissouri = 24;
 constexpr int kNebraska = 25;
 
-struct Case {
-    std::string name{};
-    int state = kNebraska;
-    std::string income{};
-    std::int16_t frequency = kWeekly;
-    std::int16_t statusOption = 1;  // 0 Married, 1 Single, 2 Married Claiming Single
-    std::string exemptions{};
-    Currency additional{};
-    std::string rate401k{};
-    std::optional<std::string> sta401{};
-    Currency stateTax{};
-    std::optional<Currency> taxableWages{};
-    std::optional<Currency> exemptionAmount{};
-    std::optional<Currency> federalTax{};  // where the case depends on the federal step's figure
-};
-
-// Failures name the case rather than dumping its bytes.
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-CalcRequest RequestOf(const Case& c) {
-    CalcRequest r;
-    r.worksheet.stateCode = c.state;
-    r.worksheet.income = c.income;
-    r.worksheet.exemptions = c.exemptions;
-    r.worksheet.rate401k = c.rate401k;
-    r.frequency = c.frequency;
-    r.statusOption = c.statusOption;
-    r.stateAdditional = c.additional;
-    r.sta401 = c.sta401;
-    return r;
-}
-
-class NebraskaMissouriWithholding : public ::testing::TestWithParam<Case> {};
+class NebraskaMissouriWithholding : public ::testing::TestWithParam<StateCase> {};
 
 TEST_P(NebraskaMissouriWithholding, Computes) {
-    const Case& c = GetParam();
-    const CalcResult result = CalculateOnce(RequestOf(c));
-    if (c.federalTax) {
-        EXPECT_EQ(result.rec.FederalTax, *c.federalTax);
-    }
-    EXPECT_EQ(result.rec.StateTax, c.stateTax);
-    if (c.taxableWages) {
-        EXPECT_EQ(result.work.StateTaxableWages, *c.taxableWages);
-    }
-    if (c.exemptionAmount) {
-        EXPECT_EQ(result.rec.StateExemptionAmount, *c.exemptionAmount);
-    }
-    EXPECT_EQ(result.failedSteps, 0);
+    ExpectStateCase(GetParam());
 }
 
-const Case kCases[] = {
+// The federal tax is given where the case depends on the federal step's figure.
+const StateCase kCases[] = {
     // Nebraska
     // 18.1044 before the cent rounding.
     {.name = "NebraskaSingleWeeklyOneExemption500Row5",
+     .state = kNebraska,
      .income = "500",
      .exemptions = "1",
      .stateTax = 18.10_usd,
-     .taxableWages = 471.40_usd,
-     .exemptionAmount = 28.60_usd},
+     .exemptionAmount = 28.60_usd,
+     .taxableWages = 471.40_usd},
     {.name = "NebraskaMarriedClaimingSingleUsesSingleTable",
+     .state = kNebraska,
      .income = "500",
      .statusOption = 2,
      .exemptions = "1",
      .stateTax = 18.10_usd},
     {.name = "NebraskaMarriedMonthlyWagesOn438WithholdNothing",
+     .state = kNebraska,
      .income = "438",
      .frequency = kMonthly,
      .statusOption = 0,
+     .exemptions = "",
      .stateTax = 0_usd,
      .taxableWages = 438_usd},
     {.name = "NebraskaMarriedMonthlyRow2",
+     .state = kNebraska,
      .income = "500",
      .frequency = kMonthly,
      .statusOption = 0,
+     .exemptions = "",
      .stateTax = 1.54_usd},
     {.name = "NebraskaSingleMonthlyThreeExemptions",
+     .state = kNebraska,
      .income = "3000",
      .frequency = kMonthly,
      .exemptions = "3",
      .stateTax = 118.04_usd,
-     .taxableWages = 2627.49_usd,
-     .exemptionAmount = 372.51_usd},
+     .exemptionAmount = 372.51_usd,
+     .taxableWages = 2627.49_usd},
     {.name = "NebraskaMarriedTwiceAMonthTwoExemptions",
+     .state = kNebraska,
      .income = "1500",
      .frequency = kTwiceAMonth,
      .statusOption = 0,
      .exemptions = "2",
      .stateTax = 47.11_usd,
-     .taxableWages = 1375.84_usd,
-     .exemptionAmount = 124.16_usd},
+     .exemptionAmount = 124.16_usd,
+     .taxableWages = 1375.84_usd},
     {.name = "NebraskaSingleEveryTwoWeeksOneExemption",
+     .state = kNebraska,
      .income = "1000",
      .frequency = kEveryTwoWeeks,
      .exemptions = "1",
      .stateTax = 36.20_usd,
      .exemptionAmount = 57.31_usd},
     {.name = "NebraskaNegativeWagesWithholdOnlyTheAdditional",
+     .state = kNebraska,
      .income = "20",
      .exemptions = "1",
      .additional = 2_usd,
      .stateTax = 2_usd,
      .taxableWages = -8.60_usd},
     {.name = "Nebraska401kReducesStateWagesWhenConforming",
+     .state = kNebraska,
      .income = "500",
      .exemptions = "1",
      .rate401k = "5",
@@ -124,12 +88,12 @@ const Case kCases[] = {
      .stateTax = 16.46_usd,
      .taxableWages = 446.40_usd},
     {.name = "NebraskaBonusFromFreshStartWithholdsAsWeekly",
+     .state = kNebraska,
      .income = "500",
      .frequency = kBonus,
      .exemptions = "1",
      .stateTax = 18.10_usd,
      .taxableWages = 471.40_usd},
-
     // Missouri
     // Gross 499.48 brings federal tax 59.48, so that wages less federal tax are the 440.00 a
     // week of the 500.00 gross and 60.00 federal tax: 26000 - 3120 - 1200 - 4250 a year.
@@ -138,16 +102,16 @@ const Case kCases[] = {
      .income = "499.48",
      .exemptions = "1",
      .stateTax = 16_usd,
-     .taxableWages = 335.1923_usd,
+     .federalTax = 59.48_usd,
      .exemptionAmount = 1200_usd,
-     .federalTax = 59.48_usd},
+     .taxableWages = 335.1923_usd},
     {.name = "MissouriSingleWeekly500WithItsOwnFederalTax",
      .state = kMissouri,
      .income = "500",
      .exemptions = "1",
      .stateTax = 16_usd,
-     .taxableWages = 335.6323_usd,
-     .federalTax = 59.56_usd},
+     .federalTax = 59.56_usd,
+     .taxableWages = 335.6323_usd},
     // Federal tax 1000.00 a month is 12000 a year; only 10000 comes off (253.46 rounds to 253;
     // uncapped it would be 243).
     {.name = "MissouriMarriedMonthlyFederalDeductionCappedAt10000",
@@ -157,31 +121,31 @@ const Case kCases[] = {
      .statusOption = 0,
      .exemptions = "0",
      .stateTax = 253_usd,
-     .taxableWages = 4539.3333_usd,
-     .federalTax = 1000_usd},
+     .federalTax = 1000_usd,
+     .taxableWages = 4539.3333_usd},
     {.name = "MissouriNoExemptionsNoExemptionAmount",
      .state = kMissouri,
      .income = "500",
      .exemptions = "0",
      .stateTax = 17_usd,
-     .taxableWages = 350.9192_usd,
-     .exemptionAmount = 0_usd},
+     .exemptionAmount = 0_usd,
+     .taxableWages = 350.9192_usd},
     {.name = "MissouriMarriedTwoExemptions",
      .state = kMissouri,
      .income = "800",
      .statusOption = 0,
      .exemptions = "2",
      .stateTax = 31_usd,
-     .taxableWages = 599.7569_usd,
-     .exemptionAmount = 2400_usd},
+     .exemptionAmount = 2400_usd,
+     .taxableWages = 599.7569_usd},
     {.name = "MissouriSingleFifteenExemptions",
      .state = kMissouri,
      .income = "3000",
      .frequency = kMonthly,
      .exemptions = "15",
      .stateTax = 106_usd,
-     .taxableWages = 2079.1667_usd,
-     .exemptionAmount = 6800_usd},
+     .exemptionAmount = 6800_usd,
+     .taxableWages = 2079.1667_usd},
     {.name = "MissouriMarriedFifteenExemptions",
      .state = kMissouri,
      .income = "3000",
@@ -189,16 +153,16 @@ const Case kCases[] = {
      .statusOption = 0,
      .exemptions = "15",
      .stateTax = 105_usd,
-     .taxableWages = 2070.8333_usd,
-     .exemptionAmount = 7600_usd},
+     .exemptionAmount = 7600_usd,
+     .taxableWages = 2070.8333_usd},
     {.name = "MissouriSingleTwiceAMonthThreeExemptions",
      .state = kMissouri,
      .income = "1500",
      .frequency = kTwiceAMonth,
      .exemptions = "3",
      .stateTax = 55_usd,
-     .taxableWages = 1076.3133_usd,
-     .exemptionAmount = 2000_usd},
+     .exemptionAmount = 2000_usd,
+     .taxableWages = 1076.3133_usd},
     {.name = "MissouriMarriedEveryTwoWeeksOneExemption",
      .state = kMissouri,
      .income = "1500",
@@ -256,16 +220,16 @@ const Case kCases[] = {
      .rate401k = "10",
      .sta401 = "Y",
      .stateTax = 13_usd,
-     .taxableWages = 293.1323_usd,
-     .federalTax = 52.06_usd},
+     .federalTax = 52.06_usd,
+     .taxableWages = 293.1323_usd},
     {.name = "Missouri401kWithoutConformityStillLowersFederalDeduction",
      .state = kMissouri,
      .income = "500",
      .exemptions = "1",
      .rate401k = "10",
      .stateTax = 16_usd,
-     .taxableWages = 343.1323_usd,
-     .federalTax = 52.06_usd},
+     .federalTax = 52.06_usd,
+     .taxableWages = 343.1323_usd},
     // A bonus from a fresh start works as weekly; its flat federal 140.00 is 7280 a year, capped
     // at 5000.
     {.name = "MissouriBonusFromFreshStartWorksAsWeeklyWithCappedFederal",
@@ -274,13 +238,13 @@ const Case kCases[] = {
      .frequency = kBonus,
      .exemptions = "1",
      .stateTax = 13_usd,
-     .taxableWages = 299.0385_usd,
+     .federalTax = 140_usd,
      .exemptionAmount = 1200_usd,
-     .federalTax = 140_usd},
+     .taxableWages = 299.0385_usd},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, NebraskaMissouriWithholding, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return info.param.name; });
+                         StateCaseName);
 
 // Every frequency and every status gives a tax with no failed step. Nebraska's bonus from a
 // fresh start withholds what a weekly check of the same amount does (Missouri's does not: its
@@ -290,12 +254,12 @@ TEST(NebraskaMissouriWithholding, EveryFrequencyAndStatusCalculates) {
         for (std::int16_t status = 0; status <= 2; ++status) {
             Currency weekly;
             for (std::int16_t f = kWeekly; f <= kBonus; ++f) {
-                const Case c{.state = state,
-                             .income = "2500",
-                             .frequency = f,
-                             .statusOption = status,
-                             .exemptions = "2"};
-                const CalcResult result = CalculateOnce(RequestOf(c));
+                const StateCase c{.state = state,
+                                  .income = "2500",
+                                  .frequency = f,
+                                  .statusOption = status,
+                                  .exemptions = "2"};
+                const CalcResult result = RunStateCase(c);
                 SCOPED_TRACE(testing::Message()
                              << "state " << state << " status " << status << " frequency " << f);
                 EXPECT_EQ(result.failedSteps, 0);

@@ -1,165 +1,193 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <ostream>
-#include <string>
+#include <cstdint>
 
-#include "core/one_shot.h"
+#include "support/state_case.h"
 
 namespace qm {
 namespace {
 
 constexpr int kNorthCarolina = 29;
 
-std::string Fixed(Currency amount) {
-    std::string s;
-    AppendFixed4(s, amount);
-    return s;
-}
+// The state status: 0 Single, 3 Married, 9 Head of household.
 
-struct NorthCarolinaCase {
-    std::string name;
-    std::string income;
-    std::int16_t frequency = kWeekly;
-    std::int16_t stateTable = 0;  // 0 Single, 3 Married, 9 Head of household
-    std::int16_t dependents = 0;
-    Currency additional;
-    std::string preTax;
-    std::optional<std::string> staPreTax;
-    Currency stateTax;
-    std::optional<Currency> taxableWages;
-    std::optional<Currency> exemptionAmount;
-};
-
-void PrintTo(const NorthCarolinaCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-CalcResult RunCase(const NorthCarolinaCase& c) {
-    CalcRequest r;
-    r.worksheet.stateCode = kNorthCarolina;
-    r.worksheet.income = c.income;
-    r.worksheet.preTax = c.preTax;
-    r.frequency = c.frequency;
-    r.stateTable = c.stateTable;
-    r.stateDependents = c.dependents;
-    r.stateAdditional = c.additional;
-    r.staPreTax = c.staPreTax;
-    return CalculateOnce(r);
-}
-
-class NorthCarolinaWithholding : public ::testing::TestWithParam<NorthCarolinaCase> {};
+class NorthCarolinaWithholding : public ::testing::TestWithParam<StateCase> {};
 
 TEST_P(NorthCarolinaWithholding, Computes) {
-    const NorthCarolinaCase& c = GetParam();
-    const CalcResult result = RunCase(c);
-    EXPECT_EQ(Fixed(result.rec.StateTax), Fixed(c.stateTax));
-    if (c.taxableWages) {
-        EXPECT_EQ(Fixed(result.work.StateTaxableWages), Fixed(*c.taxableWages));
-    }
-    if (c.exemptionAmount) {
-        EXPECT_EQ(Fixed(result.rec.StateExemptionAmount), Fixed(*c.exemptionAmount));
-    }
-    EXPECT_EQ(result.failedSteps, 0);
+    ExpectStateCase(GetParam());
 }
 
-const NorthCarolinaCase kCases[] = {
+const StateCase kCases[] = {
     {.name = "SingleWeeklyJustBelowThresholdTakesHighAmount",
+     .state = kNorthCarolina,
      .income = "1153.84",
+     .statusOption = 0,
+     .exemptions = "",
      .dependents = 1,
      .stateTax = 70.91_usd,
-     .taxableWages = 1105.76_usd,
-     .exemptionAmount = 48.08_usd},
+     .exemptionAmount = 48.08_usd,
+     .taxableWages = 1105.76_usd},
     {.name = "SingleWeeklyOnThresholdTakesLowAmount",
+     .state = kNorthCarolina,
      .income = "1153.85",
+     .statusOption = 0,
+     .exemptions = "",
      .dependents = 1,
      .stateTax = 71.59_usd,
-     .taxableWages = 1115.39_usd,
-     .exemptionAmount = 38.46_usd},
+     .exemptionAmount = 38.46_usd,
+     .taxableWages = 1115.39_usd},
     {.name = "SingleWeeklyOnRow1BoundIsUntaxed",
+     .state = kNorthCarolina,
      .income = "57.69",
+     .statusOption = 0,
+     .exemptions = "",
      .stateTax = 0_usd,
      .taxableWages = 57.69_usd},
-    {.name = "SingleWeeklyJustOverRow1Bound", .income = "57.70", .stateTax = 0_usd},
-    {.name = "SingleWeeklyOnRow2BoundStaysInRow2", .income = "302.88", .stateTax = 14.71_usd},
-    {.name = "SingleWeeklyJustOverRow2BoundGoesToRow3", .income = "302.89", .stateTax = 14.71_usd},
+    {.name = "SingleWeeklyJustOverRow1Bound",
+     .state = kNorthCarolina,
+     .income = "57.70",
+     .statusOption = 0,
+     .exemptions = "",
+     .stateTax = 0_usd},
+    {.name = "SingleWeeklyOnRow2BoundStaysInRow2",
+     .state = kNorthCarolina,
+     .income = "302.88",
+     .statusOption = 0,
+     .exemptions = "",
+     .stateTax = 14.71_usd},
+    {.name = "SingleWeeklyJustOverRow2BoundGoesToRow3",
+     .state = kNorthCarolina,
+     .income = "302.89",
+     .statusOption = 0,
+     .exemptions = "",
+     .stateTax = 14.71_usd},
     {.name = "MarriedMonthlyOnRow3Bound",
+     .state = kNorthCarolina,
      .income = "4375",
      .frequency = kMonthly,
+     .statusOption = 0,
+     .exemptions = "",
      .stateTable = 3,
      .stateTax = 282.82_usd},
     {.name = "MarriedMonthlyJustOverRow3Bound",
+     .state = kNorthCarolina,
      .income = "4375.01",
      .frequency = kMonthly,
+     .statusOption = 0,
+     .exemptions = "",
      .stateTable = 3,
      .stateTax = 282.82_usd},
     {.name = "HeadOfHouseholdEveryTwoWeeksOnRow1Bound",
+     .state = kNorthCarolina,
      .income = "169.23",
      .frequency = kEveryTwoWeeks,
+     .statusOption = 0,
+     .exemptions = "",
      .stateTable = 9,
      .stateTax = 0_usd},
     {.name = "HeadOfHouseholdTwiceAMonthTwoDependentsBelowThreshold",
+     .state = kNorthCarolina,
      .income = "3000",
      .frequency = kTwiceAMonth,
-     .stateTable = 9,
+     .statusOption = 0,
+     .exemptions = "",
      .dependents = 2,
+     .stateTable = 9,
      .stateTax = 175.50_usd,
-     .taxableWages = 2791.66_usd,
-     .exemptionAmount = 208.34_usd},
+     .exemptionAmount = 208.34_usd,
+     .taxableWages = 2791.66_usd},
     {.name = "MarriedWeeklyThreeDependentsOnThreshold",
+     .state = kNorthCarolina,
      .income = "961.54",
-     .stateTable = 3,
+     .statusOption = 0,
+     .exemptions = "",
      .dependents = 3,
+     .stateTable = 3,
      .stateTax = 53.82_usd,
-     .taxableWages = 846.16_usd,
-     .exemptionAmount = 115.38_usd},
-    {.name = "MarriedWeeklyRow4", .income = "2000", .stateTable = 3, .stateTax = 142.02_usd},
+     .exemptionAmount = 115.38_usd,
+     .taxableWages = 846.16_usd},
+    {.name = "MarriedWeeklyRow4",
+     .state = kNorthCarolina,
+     .income = "2000",
+     .statusOption = 0,
+     .exemptions = "",
+     .stateTable = 3,
+     .stateTax = 142.02_usd},
     {.name = "StatusOfAnotherStateCountsAsSingle",
+     .state = kNorthCarolina,
      .income = "500",
+     .statusOption = 0,
+     .exemptions = "",
      .stateTable = 7,
      .stateTax = 28.51_usd},
-    {.name = "MarriedWeekly500", .income = "500", .stateTable = 3, .stateTax = 29.59_usd},
+    {.name = "MarriedWeekly500",
+     .state = kNorthCarolina,
+     .income = "500",
+     .statusOption = 0,
+     .exemptions = "",
+     .stateTable = 3,
+     .stateTax = 29.59_usd},
     // Just over the single every-two-weeks row 1 bound the table gives a small negative tax.
     {.name = "SingleEveryTwoWeeksNegativeRow2TaxFloorsAtZero",
+     .state = kNorthCarolina,
      .income = "115.40",
      .frequency = kEveryTwoWeeks,
+     .statusOption = 0,
+     .exemptions = "",
      .stateTax = 0_usd},
     {.name = "SingleEveryTwoWeeksNegativeRow2TaxNettedAgainstAdditional",
+     .state = kNorthCarolina,
      .income = "115.40",
      .frequency = kEveryTwoWeeks,
+     .statusOption = 0,
+     .exemptions = "",
      .additional = 1_usd,
      .stateTax = 0.99_usd},
     {.name = "ConformingPreTaxComesOffBeforeThreshold",
+     .state = kNorthCarolina,
      .income = "1253.85",
+     .statusOption = 0,
+     .exemptions = "",
      .dependents = 1,
      .preTax = "100",
      .staPreTax = "Y",
      .stateTax = 71.59_usd,
-     .taxableWages = 1115.39_usd,
-     .exemptionAmount = 38.46_usd},
+     .exemptionAmount = 38.46_usd,
+     .taxableWages = 1115.39_usd},
     {.name = "NonConformingPreTaxStaysInStateWages",
+     .state = kNorthCarolina,
      .income = "1253.85",
+     .statusOption = 0,
+     .exemptions = "",
      .dependents = 1,
      .preTax = "100",
      .stateTax = 78.61_usd,
      .taxableWages = 1215.39_usd},
     {.name = "BonusFromFreshStartWithholdsAsWeekly",
+     .state = kNorthCarolina,
      .income = "1153.85",
      .frequency = kBonus,
+     .statusOption = 0,
+     .exemptions = "",
      .dependents = 1,
      .stateTax = 71.59_usd,
      .exemptionAmount = 38.46_usd},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, NorthCarolinaWithholding, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return info.param.name; });
+                         StateCaseName);
 
 TEST(NorthCarolinaWithholding, EveryFrequencyAndStatusCompletes) {
     for (std::int16_t frequency = kWeekly; frequency <= kBonus; ++frequency) {
         for (const std::int16_t table : {0, 3, 9}) {
             SCOPED_TRACE(testing::Message() << "frequency " << frequency << " table " << table);
-            const CalcResult result = RunCase(
-                {.income = "3000", .frequency = frequency, .stateTable = table, .dependents = 2});
+            const CalcResult result = RunStateCase({.state = kNorthCarolina,
+                                                    .income = "3000",
+                                                    .frequency = frequency,
+                                                    .statusOption = 0,
+                                                    .exemptions = "",
+                                                    .dependents = 2,
+                                                    .stateTable = table});
             EXPECT_EQ(result.failedSteps, 0);
             EXPECT_GT(result.rec.StateTax, 0_usd);
             EXPECT_GT(result.rec.StateExemptionAmount, 0_usd);
