@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTextDocument>
 #include <QToolButton>
@@ -327,8 +328,17 @@ void MainWorksheet::load() {
     if (in.stateSpecialValue) rec.StateSpecialValue = *in.stateSpecialValue;
 
     work_.ExemptionCount = ExemptionCountOf(cboExemptions_->currentText().toStdString());
-    if (rec.PayFrequency >= 0 && rec.PayFrequency < 5)
-        optFrequency_[rec.PayFrequency]->setChecked(true);  // runs the frequency choice
+    if (rec.PayFrequency >= 0 && rec.PayFrequency < 5) {
+        QRadioButton* option = optFrequency_[rec.PayFrequency];
+        // Once a calculation has stored its hours, the option starts out chosen so the hours
+        // typed then come back; before that, choosing it fills in the frequency's usual hours.
+        if (!session_.settings().read("Settings", "Hours", "").empty()) {
+            const QSignalBlocker quiet(option);
+            option->setChecked(true);
+        } else {
+            option->setChecked(true);  // runs the frequency choice
+        }
+    }
     StepLog log;
     Step(log, [&] { SetAllowanceAmount(rec, work_.ExemptionCount); });
     if (rec.FilingStatus == 0 || rec.FilingStatus == 1) {

@@ -207,6 +207,7 @@ class WorksheetTest : public QObject {
         TypeInto(w, "txtIncome", "500");
         TypeInto(w, "txt401k", "6");
         Click(w, "optFrequency_2");
+        TypeInto(w, "txtHours", "72.5");
         Click(w, "optStatus_2");
         Find<QComboBox>(w, "cboState")->setFocus();
         QComboBox* state = Find<QComboBox>(w, "cboState");
@@ -225,6 +226,7 @@ class WorksheetTest : public QObject {
         run_->restart();
         w = openWorksheet();
         QCOMPARE(w->incomeEntry(), QStringLiteral("500"));
+        QCOMPARE(w->hoursEntry(), QStringLiteral("72.5"));
         QCOMPARE(Find<QLineEdit>(w, "txt401k")->text(), QStringLiteral("0.06"));
         QCOMPARE(Find<QComboBox>(w, "cboState")->currentText(), QStringLiteral("Ohio"));
         QVERIFY(Find<QAbstractButton>(w, "optFrequency_2")->isChecked());
