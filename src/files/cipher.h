@@ -9,7 +9,7 @@ namespace qm {
 // The classic process-wide generator the stub cipher was first built on, reproduced exactly so
 // that stubs enciphered elsewhere with the same generator decipher unchanged.
 class ClassicRandom {
-public:
+  public:
     // The next value, from 0 up to but not including 1.
     float next();
     // A negative argument reseeds from it and gives the first value; 0 gives the last value
@@ -18,7 +18,7 @@ public:
     // Mixes a number into the seed.
     void randomize(double number);
 
-private:
+  private:
     std::uint32_t state_ = 0x50000;
     float last_ = 0;
 };
@@ -26,7 +26,7 @@ private:
 // A keyed XOR with the generator's byte stream, followed by a reversible 3-to-4 expansion into
 // printable characters (codes 59-122). Texts are single-byte (Latin-1) strings.
 class Cipher {
-public:
+  public:
     // Stores the key and reseeds the generator from it.
     void KeyString(std::string_view key);
     void setText(std::string text) { text_ = std::move(text); }
@@ -36,7 +36,7 @@ public:
     void Stretch();
     void Shrink();
 
-private:
+  private:
     ClassicRandom random_;
     std::string text_;
 };

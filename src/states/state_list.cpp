@@ -64,5 +64,4 @@ std::optional<std::int16_t> StateCodeOf(std::string_view caption) {
     return std::nullopt;
 }
 
-
 }  // namespace qm
