@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QStyle>
+#include <QStyleFactory>
 
 #include "ui/controls.h"
 
@@ -101,7 +102,12 @@ NavigationBar::NavigationBar(QWidget* parent) : QToolBox(parent) {
         setItemToolTip(index, group.caption);
     }
     // The group headers are buttons; let the keyboard reach them too.
+    // Plain headers: the default style's slanted tab leaves too little of the narrow bar for
+    // "Calculations".
+    QStyle* plain = QStyleFactory::create(QStringLiteral("Windows"));
+    if (plain != nullptr) plain->setParent(this);
     for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+        if (plain != nullptr) b->setStyle(plain);
         b->setFocusPolicy(Qt::StrongFocus);
         if (b->accessibleName().isEmpty()) b->setAccessibleName(b->text());
     }
