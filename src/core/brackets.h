@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <span>
 
 #include "core/currency.h"
@@ -52,6 +53,22 @@ constexpr const Row& FindBracket(std::span<const Row> rows, Currency wage, Bound
 // sum brought back to 1/10000.
 inline Currency BracketTax(const BracketRow& row, Currency wage) {
     return Currency::fromDouble(row.base.toDouble() + (wage - row.lower).toDouble() * row.rate);
+}
+
+// The tax of a wage from the row of the table that covers it.
+inline Currency TableTax(std::span<const BracketRow> rows, Currency wage, BoundRule rule) {
+    return BracketTax(FindBracket(rows, wage, rule), wage);
+}
+
+// Marks a row whose base the printed table leaves open (see FillOpenBases).
+inline constexpr Currency kOpenBase = Currency::fromRaw(std::numeric_limits<std::int64_t>::min());
+
+// An open base becomes the tax the row before reaches at the open row's lower bound, in whole
+// cents, so the table stays continuous where it was not printed.
+inline void FillOpenBases(std::span<BracketRow> rows) {
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        if (rows[i].base == kOpenBase)
+            rows[i].base = RoundToCents(BracketTax(rows[i - 1], rows[i].lower));
 }
 
 }  // namespace qm

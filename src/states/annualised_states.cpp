@@ -154,11 +154,6 @@ constexpr std::array<StatusAmount, 4> kMississippiStandardDeduction{{
 }};
 constexpr Currency kMississippiPerDependent = 1500_usd;
 
-// The yearly tax of the row of a table that covers the wage.
-Currency YearlyTax(std::span<const BracketRow> table, Currency wage, BoundRule rule) {
-    return BracketTax(FindBracket(table, wage, rule), wage);
-}
-
 // Mississippi's yearly tax: the row is found by each row's own bound rule.
 Currency MississippiYearlyTax(Currency wage) {
     const MississippiRow& row =
@@ -204,7 +199,7 @@ void Alabama(StateContext& ctx) {
     w -= deductions;
     ctx.stateTaxableWages = w;
 
-    const Currency yearlyTax = YearlyTax(status.table, w, BoundRule::OverNotOver);
+    const Currency yearlyTax = TableTax(status.table, w, BoundRule::OverNotOver);
     CommonEnd(ctx, DeAnnualised(ctx, yearlyTax));
 }
 
@@ -216,7 +211,7 @@ void Delaware(StateContext& ctx) {
         Annualised(ctx, StateGross(ctx)) - (deduction ? deduction->amount : Currency{});
     ctx.stateTaxableWages = w;
 
-    Currency yearlyTax = YearlyTax(kDelaware, w, BoundRule::AtLeastLessThan);
+    Currency yearlyTax = TableTax(kDelaware, w, BoundRule::AtLeastLessThan);
     r.StateExemptionAmount = kDelawareCreditPerDependent * r.StateDependents;
     yearlyTax -= r.StateExemptionAmount;
     CommonEnd(ctx, DeAnnualised(ctx, yearlyTax));
@@ -233,7 +228,7 @@ void IowaTax(StateContext& ctx) {
     w -= r.StateExemptionAmount;
     ctx.stateTaxableWages = w;
 
-    const Currency yearlyTax = YearlyTax(kIowa, w, BoundRule::OverNotOver);
+    const Currency yearlyTax = TableTax(kIowa, w, BoundRule::OverNotOver);
     Currency credit;
     if (n >= 0 && n <= 2) {
         credit = Currency::dollars(20) * n;
@@ -273,7 +268,7 @@ void MaineTax(StateContext& ctx) {
     ctx.stateTaxableWages = w;
 
     const auto& table = ctx.filingStatus == 1 ? kMaineSingle : kMaineMarried;
-    Currency yearlyTax = YearlyTax(table, w, BoundRule::AtLeastLessThan);
+    Currency yearlyTax = TableTax(table, w, BoundRule::AtLeastLessThan);
     if (yearlyTax <= kMaineSmallestTax) yearlyTax = Currency{};
     CommonEnd(ctx, RoundToDollars(DeAnnualised(ctx, yearlyTax)));
 }
@@ -286,7 +281,7 @@ void Minnesota(StateContext& ctx) {
     ctx.stateTaxableWages = w;
 
     const auto& table = ctx.filingStatus == 1 ? kMinnesotaSingle : kMinnesotaMarried;
-    const Currency yearlyTax = YearlyTax(table, w, BoundRule::OverNotOver);
+    const Currency yearlyTax = TableTax(table, w, BoundRule::OverNotOver);
     CommonEnd(ctx, DeAnnualised(ctx, yearlyTax));
 }
 

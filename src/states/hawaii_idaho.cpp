@@ -165,10 +165,6 @@ constexpr std::array<Currency, 4> kIdahoPerExemption{48.08_usd, 104.17_usd, 96.1
 
 constexpr int kHawaiiMarriedTable = 3;
 
-Currency PeriodTax(std::span<const BracketRow> rows, Currency wages) {
-    return BracketTax(FindBracket(rows, wages, BoundRule::OverNotOver), wages);
-}
-
 }  // namespace
 
 void HawaiiTax(StateContext& ctx) {
@@ -180,7 +176,7 @@ void HawaiiTax(StateContext& ctx) {
     // A status chosen for another state has no Hawaii table; it withholds as Single, the first
     // status the options screen offers for Hawaii.
     const auto& table = r.StateTable == kHawaiiMarriedTable ? kHawaiiMarried : kHawaiiSingle;
-    CommonEnd(ctx, PeriodTax(table[ctx.frequency], ctx.stateTaxableWages));
+    CommonEnd(ctx, TableTax(table[ctx.frequency], ctx.stateTaxableWages, BoundRule::OverNotOver));
 }
 
 void Idaho(StateContext& ctx) {
@@ -189,7 +185,7 @@ void Idaho(StateContext& ctx) {
     StateBase(ctx);
     ctx.stateTaxableWages = StateGross(ctx) - r.StateExemptionAmount;
     const auto& table = ctx.filingStatus == 1 ? kIdahoSingle : kIdahoMarried;
-    CommonEnd(ctx, PeriodTax(table[ctx.frequency], ctx.stateTaxableWages));
+    CommonEnd(ctx, TableTax(table[ctx.frequency], ctx.stateTaxableWages, BoundRule::OverNotOver));
 }
 
 }  // namespace qm

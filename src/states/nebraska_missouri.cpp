@@ -159,10 +159,6 @@ constexpr std::array<MissouriDeductions, 2> kMissouriYearly{{
     {4250_usd, 5000_usd, 1200_usd, 400_usd, 800_usd},
 }};
 
-Currency PeriodTax(std::span<const BracketRow> rows, Currency wages) {
-    return BracketTax(FindBracket(rows, wages, BoundRule::OverNotOver), wages);
-}
-
 // The yearly exemption amount; a count of none or below gives none.
 Currency MissouriExemption(const MissouriDeductions& d, std::int16_t count) {
     if (count <= 0) return Currency{};
@@ -178,7 +174,7 @@ void NebraskaTax(StateContext& ctx) {
     StateBase(ctx);
     ctx.stateTaxableWages = StateGross(ctx) - r.StateExemptionAmount;
     const auto& table = ctx.filingStatus == 1 ? kNebraskaSingle : kNebraskaMarried;
-    CommonEnd(ctx, PeriodTax(table[ctx.frequency], ctx.stateTaxableWages));
+    CommonEnd(ctx, TableTax(table[ctx.frequency], ctx.stateTaxableWages, BoundRule::OverNotOver));
 }
 
 void Missouri(StateContext& ctx) {
@@ -196,7 +192,8 @@ void Missouri(StateContext& ctx) {
     ctx.stateTaxableWages = yearlyWages - (r.StateExemptionAmount + d.standard + yearlyFederal);
     ctx.stateTaxableWages = ctx.stateTaxableWages.dividedBy(periods);
 
-    const Currency tax = PeriodTax(kMissouri[ctx.frequency], ctx.stateTaxableWages);
+    const Currency tax =
+        TableTax(kMissouri[ctx.frequency], ctx.stateTaxableWages, BoundRule::OverNotOver);
     CommonEnd(ctx, RoundToDollars(tax));
 }
 

@@ -18,9 +18,6 @@ inline constexpr std::size_t kPeriodColumns = 4;
 // The bound of a table's last row, which has none.
 inline constexpr Currency kNoBound = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
 
-// A base the printed table leaves open; WithOpenBases fills it in.
-inline constexpr Currency kOpenBase = Currency::fromRaw(std::numeric_limits<std::int64_t>::min());
-
 // One frequency column of a printed row: the row's upper bound and its base.
 struct PeriodCell {
     Currency bound;
@@ -49,22 +46,18 @@ constexpr PeriodBrackets<N> ByFrequency(const std::array<PeriodRow, N>& table) {
     return out;
 }
 
-// An open base becomes the tax the row before reaches at the open row's lower bound, in cents,
-// so the table stays continuous where it was not printed.
+// Every frequency's rows with their open bases filled in.
 template <std::size_t N>
 PeriodBrackets<N> WithOpenBases(PeriodBrackets<N> table) {
     for (auto& rows : table)
-        for (std::size_t i = 1; i < N; ++i)
-            if (rows[i].base == kOpenBase)
-                rows[i].base = RoundToCents(BracketTax(rows[i - 1], rows[i].lower));
+        FillOpenBases(rows);
     return table;
 }
 
 // The tax of a wage from the rows of one frequency.
 template <std::size_t N>
 Currency PeriodTax(const PeriodBrackets<N>& table, int frequency, Currency wage, BoundRule rule) {
-    const std::span<const BracketRow> rows(table[frequency]);
-    return BracketTax(FindBracket(rows, wage, rule), wage);
+    return TableTax(table[frequency], wage, rule);
 }
 
 // Tables chosen by the federal status: married (0), single (1).

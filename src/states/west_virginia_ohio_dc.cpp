@@ -162,10 +162,6 @@ Currency ExemptionAmount(const StateContext& ctx, const double (&perExemption)[4
     return Currency::fromDouble(ctx.exemptionCount * perExemption[ctx.frequency]);
 }
 
-Currency TableTax(std::span<const BracketRow> table, Currency wages) {
-    return BracketTax(FindBracket(table, wages, BoundRule::OverNotOver), wages);
-}
-
 }  // namespace
 
 void WestVirginia(StateContext& ctx) {
@@ -173,7 +169,8 @@ void WestVirginia(StateContext& ctx) {
     r.StateExemptionAmount = ExemptionAmount(ctx, kWestVirginiaPerExemption);
     StateBase(ctx);
     ctx.stateTaxableWages = StateGross(ctx) - r.StateExemptionAmount;
-    const Currency tax = TableTax(*kWestVirginia[ctx.frequency], ctx.stateTaxableWages);
+    const Currency tax =
+        TableTax(*kWestVirginia[ctx.frequency], ctx.stateTaxableWages, BoundRule::OverNotOver);
     CommonEnd(ctx, tax);
 }
 
@@ -183,7 +180,8 @@ void Ohio(StateContext& ctx) {
     ctx.stateTaxableWages = StateGross(ctx);
     r.StateExemptionAmount = ExemptionAmount(ctx, kOhioPerExemption);
     ctx.stateTaxableWages = ctx.stateTaxableWages - r.StateExemptionAmount;
-    const Currency tax = TableTax(kOhio[ctx.frequency], ctx.stateTaxableWages);
+    const Currency tax =
+        TableTax(kOhio[ctx.frequency], ctx.stateTaxableWages, BoundRule::OverNotOver);
     CommonEnd(ctx, tax);
 }
 
@@ -193,7 +191,8 @@ void DCTax(StateContext& ctx) {
     StateBase(ctx);
     ctx.stateTaxableWages = StateGross(ctx) - r.StateExemptionAmount;
     const auto& tables = r.StateTable == kDcMarriedFilingSeparately ? kDcSeparate : kDcJoint;
-    const Currency tax = TableTax(tables[ctx.frequency], ctx.stateTaxableWages);
+    const Currency tax =
+        TableTax(tables[ctx.frequency], ctx.stateTaxableWages, BoundRule::OverNotOver);
     CommonEnd(ctx, tax);
 }
 

@@ -1,6 +1,5 @@
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <span>
 
 #include "core/brackets.h"
@@ -10,9 +9,6 @@
 namespace qm {
 
 namespace {
-
-// Marks a row whose base the printed table leaves open (see WithOpenBasesFilled).
-constexpr Currency kOpenBase = Currency::fromRaw(std::numeric_limits<std::int64_t>::min());
 
 // Wisconsin, Married, yearly wages; at least / less than. Row 1 takes every wage below 5100,
 // zero and negative ones too, and is worked out apart (see Wisconsin).
@@ -127,18 +123,12 @@ OklahomaStatus OklahomaStatusOf(std::int16_t stateTable) {
     }
 }
 
-// An open base is the tax the row below reaches at the open row's lower bound, in whole cents,
-// so the tax does not fall when the wages cross into that row.
-template <std::size_t N>
-std::array<BracketRow, N> WithOpenBasesFilled(std::array<BracketRow, N> rows) {
-    for (std::size_t i = 1; i < N; ++i)
-        if (rows[i].base == kOpenBase)
-            rows[i].base = RoundToCents(BracketTax(rows[i - 1], rows[i].lower));
-    return rows;
-}
-
 std::span<const BracketRow> WisconsinTable(std::int16_t filingStatus) {
-    static const auto married = WithOpenBasesFilled(kWisconsinMarriedPrinted);
+    static const auto married = [] {
+        auto rows = kWisconsinMarriedPrinted;
+        FillOpenBases(rows);
+        return rows;
+    }();
     if (filingStatus == 1) return kWisconsinSingle;
     return married;
 }

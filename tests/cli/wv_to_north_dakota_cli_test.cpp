@@ -22,7 +22,9 @@ TEST_P(WvToNorthDakotaCli, PrintsTheStateTax) {
     args.push_back("--json");
     const auto run = qm::testing::RunCalc(args);
     ASSERT_EQ(run.status, 0) << run.err;
-    if (c.federalTax) EXPECT_EQ(qm::testing::JsonMoney(run.out, "FederalTax"), c.federalTax);
+    if (c.federalTax) {
+        EXPECT_EQ(qm::testing::JsonMoney(run.out, "FederalTax"), c.federalTax);
+    }
     EXPECT_EQ(qm::testing::JsonMoney(run.out, "StateTax"), c.stateTax);
 }
 
