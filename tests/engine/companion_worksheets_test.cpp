@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "worksheets/multi_check.h"
+#include "worksheets/wage_analysis.h"
+
+namespace qm {
+namespace {
+
+using F = CheckFrequency;
+
+struct TotalCase {
+    const char* name;
+    std::array<CheckEntry, kCheckCount> checks;
+    std::optional<Currency> total;
+};
+
+void PrintTo(const TotalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MultiCheckTotalTest : public testing::TestWithParam<TotalCase> {};
+
+TEST_P(MultiCheckTotalTest, SumsMonthlyEquivalentsInCents) {
+    const TotalCase& c = GetParam();
+    const MultiCheckResult result = MultiCheckTotal(c.checks);
+    EXPECT_EQ(result.total, c.total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MultiCheckTotalTest,
+    testing::Values(TotalCase{"weekly_100_is_433_33", {{{100_usd, F::kWeekly}}}, 433.33_usd},
+                    TotalCase{"two_weeks_1000_and_monthly_500",
+                              {{{1000_usd, F::kEveryTwoWeeks}, {500_usd, F::kMonthly}}},
+                              2666.67_usd},
+                    TotalCase{"twice_a_month_1000", {{{1000_usd, F::kTwiceAMonth}}}, 2000_usd},
+                    // 0.015 x 52 / 12 = 0.065: half a cent goes away from zero.
+                    TotalCase{"half_cent_rounds_up", {{{0.015_usd, F::kWeekly}}}, 0.07_usd},
+                    TotalCase{"blank_box_counts_nothing_whatever_its_frequency",
+                              {{{std::nullopt, F::kWeekly}, {100_usd, F::kMonthly}}},
+                              100_usd},
+                    TotalCase{"nothing_entered_is_zero", {}, Currency{}},
+                    TotalCase{"all_four_checks",
+                              {{{100_usd, F::kWeekly},
+                                {100_usd, F::kEveryTwoWeeks},
+                                {100_usd, F::kTwiceAMonth},
+                                {100_usd, F::kMonthly}}},
+                              // 433.33 + 216.67 + 200.00 + 100.00
+                              950_usd},
+                    TotalCase{"amount_without_frequency_gives_no_total",
+                              {{{100_usd, F::kWeekly}, {50_usd, std::nullopt}}},
+                              std::nullopt}),
+    [](const testing::TestParamInfo<TotalCase>& info) { return std::string(info.param.name); });
+
+TEST(MultiCheckTotal, NamesTheChecksThatMissAFrequency) {
+    const MultiCheckResult result =
+        MultiCheckTotal({{{100_usd, F::kWeekly}, {}, {50_usd, std::nullopt}, {}}});
+    EXPECT_FALSE(result.total);
+    EXPECT_EQ(result.missedFrequency, (std::array<bool, kCheckCount>{false, false, true, false}));
+}
+
+TEST(MultiCheckTotal, AmountsBeyondMoneyGiveNoTotal) {
+    const Currency huge = Currency::fromRaw(std::numeric_limits<std::int64_t>::max() / 2);
+    const MultiCheckResult result =
+        MultiCheckTotal({{{huge, F::kMonthly}, {huge, F::kMonthly}, {huge, F::kMonthly}}});
+    EXPECT_TRUE(result.overflow);
+    EXPECT_FALSE(result.total);
+}
+
+struct PercentCase {
+    double fraction;
+    const char* shown;
+};
+
+TEST(WageAnalysis, PercentPatternShowsAtMostTwoDecimalsAndAlwaysThePoint) {
+    const PercentCase cases[] = {
+        {0.15, "15.%"},   {0.1234, "12.34%"}, {0.0, ".%"},         {0.005, ".5%"},
+        {0.125, "12.5%"}, {1.0, "100.%"},     {0.12345, "12.35%"}, {-0.05, "-5.%"},
+    };
+    for (const PercentCase& c : cases)
+        EXPECT_EQ(FormatPercentPattern(c.fraction), c.shown) << c.fraction;
+}
+
+PayRecord Record(Currency gross, Currency federal, Currency state) {
+    PayRecord rec;
+    rec.GrossPay = gross;
+    rec.FederalTax = federal;
+    rec.StateTax = state;
+    return rec;
+}
+
+TEST(WageAnalysis, TenFiguresOfTheExample) {
+    const AnalysisFigures f = AnalyseWages(Record(1000_usd, 100_usd, 50_usd), 40.0);
+    EXPECT_EQ(f[0], "$25.00");
+    EXPECT_EQ(f[1], "$21.25");
+    EXPECT_EQ(f[2], "$21.25");
+    EXPECT_EQ(f[3], "15.%");
+    EXPECT_EQ(f[4], "15.%");
+    EXPECT_EQ(f[5], "10.%");
+    EXPECT_EQ(f[6], "10.%");
+    EXPECT_EQ(f[7], "5.%");
+    EXPECT_EQ(f[8], "$52,000.00");
+    EXPECT_EQ(f[9], "$44,200.00");
+}
+
+TEST(WageAnalysis, FederalShareToTheHundredth) {
+    EXPECT_EQ(AnalyseWages(Record(1000_usd, 123.40_usd, Currency{}), 40.0)[6], "12.34%");
+}
+
+// The stub of 500.00 weekly, single, one exemption: deductions 97.81, check 402.19.
+TEST(WageAnalysis, AfterDeductionsIsTheCheckOverTheHours) {
+    PayRecord rec = Record(500_usd, 59.56_usd, Currency{});
+    rec.FicaTax = 38.25_usd;
+    rec.SocialSecurityTax = 31.00_usd;
+    rec.MedicareTax = 7.25_usd;
+    rec.NonTaxableAmount = 20_usd;  // not taken from the check, so not in the figures
+    const AnalysisFigures f = AnalyseWages(rec, 40.0);
+    EXPECT_EQ(f[2], "$10.05");  // 402.19 / 40
+    EXPECT_EQ(f[4], "19.56%");  // 97.81 / 500
+    // Federal tax over the wages left after 401(k) and the pre-tax amount: 59.56 / 480.
+    EXPECT_EQ(f[5], "12.41%");
+}
+
+TEST(WageAnalysis, AnnualFiguresUseTheHourlyFigureAsShown) {
+    // 1000 / 37 = 27.027...: shown as $27.03, so the year is 27.03 x 2080.
+    const AnalysisFigures f = AnalyseWages(Record(1000_usd, Currency{}, Currency{}), 37.0);
+    EXPECT_EQ(f[0], "$27.03");
+    EXPECT_EQ(f[8], "$56,222.40");
+}
+
+TEST(WageAnalysis, WithoutHoursOnlyThePercentagesShow) {
+    for (const char* hours : {"", "0", "abc", "  "}) {
+        const AnalysisFigures f =
+            AnalyseWages(Record(1000_usd, 100_usd, 50_usd), AnalysisHours(hours));
+        for (int i : {0, 1, 2, 8, 9})
+            EXPECT_EQ(f[static_cast<std::size_t>(i)], "") << hours;
+        EXPECT_EQ(f[3], "15.%") << hours;
+    }
+    EXPECT_EQ(AnalysisHours("40"), 40.0);
+}
+
+TEST(WageAnalysis, ZeroDenominatorLeavesOnlyThatFigureBlank) {
+    PayRecord rec = Record(1000_usd, 100_usd, Currency{});
+    rec.Deduction401k = 600_usd;
+    rec.NonTaxableAmount = 400_usd;
+    const AnalysisFigures f = AnalyseWages(rec, 40.0);
+    EXPECT_EQ(f[5], "");
+    EXPECT_EQ(f[6], "10.%");
+}
+
+}  // namespace
+}  // namespace qm
