@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/batch.h"
+#include "cli/checked_output.h"
 #include "core/one_shot.h"
 #include "core/pipeline.h"
 
@@ -64,8 +65,10 @@ void BM_BatchCsv(benchmark::State& state) {
                "\n";
     }
     std::FILE* sink = std::fopen("/dev/null", "w");
-    for (auto _ : state)
-        qm::cli::RunBatch(csv, false, sink, sink);
+    for (auto _ : state) {
+        qm::cli::CheckedOutput out(sink);
+        qm::cli::RunBatch(csv, false, out, sink);
+    }
     std::fclose(sink);
     state.SetItemsProcessed(state.iterations() * rows);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/batch.h"
+#include "cli/checked_output.h"
 #include "core/currency.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -15,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!again || *again != qm::RoundToCents(*amount)) std::abort();
     }
     static std::FILE* sink = std::fopen("/dev/null", "w");
-    qm::cli::RunBatch(text, size % 2 == 0, sink, sink);
+    qm::cli::CheckedOutput out(sink);
+    qm::cli::RunBatch(text, size % 2 == 0, out, sink);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <deque>
 #include <vector>
 
+#include "cli/checked_output.h"
 #include "cli/cli.h"
 #include "cli/options.h"
 #include "cli/output.h"
@@ -77,9 +78,10 @@ class CsvReader {
     std::deque<std::string> scratch_;  // a deque: growing it keeps earlier fields in place
 };
 
-void Flush(std::string& buffer, std::FILE* out) {
-    std::fwrite(buffer.data(), 1, buffer.size(), out);
+bool Flush(std::string& buffer, CheckedOutput& out) {
+    const bool ok = out.write(buffer);
     buffer.clear();
+    return ok;
 }
 
 }  // namespace
@@ -96,7 +98,7 @@ bool ReadAll(const std::string& path, std::FILE* stdinFile, std::string& text) {
     return ok;
 }
 
-int RunBatch(std::string_view text, bool json, std::FILE* out, std::FILE* err) {
+int RunBatch(std::string_view text, bool json, CheckedOutput& out, std::FILE* err) {
     CsvReader reader(text);
     std::vector<std::string_view> fields;
     if (!reader.next(fields)) {
@@ -151,7 +153,7 @@ int RunBatch(std::string_view text, bool json, std::FILE* out, std::FILE* err) {
                 AppendCsvRow(buffer, outcome.result, request.worksheet.stateCode);
             }
         }
-        if (buffer.size() > (1 << 20) - 4096) Flush(buffer, out);
+        if (buffer.size() > (1 << 20) - 4096 && !Flush(buffer, out)) break;
     }
     Flush(buffer, out);
     return status;

@@ -1,9 +1,13 @@
 #include "cli/cli.h"
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "cli/batch.h"
+#include "cli/checked_output.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/run_one.h"
@@ -50,7 +54,8 @@ constexpr std::string_view kUsage =
     "  --encipher --key-file FILE   encipher with the key on FILE's first line\n"
     "  --decipher --key-file FILE   decipher with the key on FILE's first line\n"
     "                           (the key is never taken from the command line, where other\n"
-    "                           users could see it)\n"
+    "                           users could see it, nor from standard input, which carries\n"
+    "                           the text; at most 1024 bytes are read)\n"
     "\n"
     "  --help                   show this text\n"
     "  --version                show the version\n"
@@ -59,133 +64,205 @@ constexpr std::string_view kUsage =
     "\n"
     "Example: quillmark-calc --income 500 --status single --exemptions 1\n";
 
-void Write(std::FILE* f, std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), f);
+// What the command line asks for, once every argument is read.
+enum class Mode { Calculate, Encipher, Decipher };
+
+struct Invocation {
+    CalcRequest request;
+    Mode mode = Mode::Calculate;
+    bool json = false;
+    bool help = false;
+    bool version = false;
+    const char* batchPath = nullptr;
+    const char* keyPath = nullptr;
+};
+
+// The longest key line read from a key file; a longer first line is refused, so that a file
+// without line breaks (a device, a binary) is never read whole.
+constexpr std::size_t kMaxKeyBytes = 1024;
+
+void WriteError(std::FILE* err, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), err);
 }
 
 int UsageError(std::FILE* err, std::string_view message) {
     std::string line = "quillmark-calc: ";
     line.append(message).append("\nTry 'quillmark-calc --help' for more.\n");
-    Write(err, line);
+    WriteError(err, line);
     return kExitUsage;
 }
 
-// The key is the first line of a file, without its line break.
-bool ReadKey(const std::string& path, std::FILE* in, std::string& key) {
-    std::string text;
-    if (!ReadAll(path, in, text)) return false;
-    key = text.substr(0, text.find_first_of("\r\n"));
+int Failure(std::FILE* err, std::string_view message) {
+    std::string line = "quillmark-calc: ";
+    line.append(message).push_back('\n');
+    WriteError(err, line);
+    return kExitFailed;
+}
+
+std::string SystemReason() {
+    return errno != 0 ? std::strerror(errno) : "read error";
+}
+
+// A switch without a value; false when arg is not one.
+bool ReadSwitch(std::string_view arg, Invocation& inv, std::optional<std::string>& problem) {
+    if (arg == "--help" || arg == "-h") {
+        inv.help = true;
+    } else if (arg == "--version") {
+        inv.version = true;
+    } else if (arg == "--json") {
+        inv.json = true;
+    } else if (arg == "--encipher" || arg == "--decipher") {
+        const Mode mode = arg == "--encipher" ? Mode::Encipher : Mode::Decipher;
+        if (inv.mode != Mode::Calculate && inv.mode != mode)
+            problem = "--encipher and --decipher cannot be used together";
+        inv.mode = mode;
+    } else {
+        return false;
+    }
     return true;
 }
 
-int RunCipher(bool encipher, const std::string& keyPath, std::FILE* in, std::FILE* out,
-              std::FILE* err) {
-    std::string key;
-    if (!ReadKey(keyPath, in, key)) {
-        Write(err, "quillmark-calc: cannot read the key file '" + keyPath + "'\n");
-        return kExitFailed;
+// An option with a value, "--name value" or "--name=value"; i moves past the value.
+std::optional<std::string> ReadValueOption(int argc, const char* const* argv, int& i,
+                                           Invocation& inv) {
+    const std::string_view arg = argv[i];
+    if (!arg.starts_with("--")) return "unexpected argument '" + std::string(arg) + "'";
+    std::string_view name = arg.substr(2);
+    std::string_view value;
+    bool hasValue = false;
+    if (const auto eq = name.find('='); eq != std::string_view::npos) {
+        value = name.substr(eq + 1);
+        name = name.substr(0, eq);
+        hasValue = true;
     }
+    const auto option = InputOptionNamed(name);
+    if (!option && name != "batch" && name != "key-file")
+        return "unknown option '--" + std::string(name) + "'";
+    if (!hasValue) {
+        if (i + 1 >= argc) return "--" + std::string(name) + " needs a value";
+        value = argv[++i];
+    }
+    if (option) return ApplyOption(inv.request, *option, value);
+    (name == "batch" ? inv.batchPath : inv.keyPath) = value.data();
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadArguments(int argc, const char* const* argv, Invocation& inv) {
+    for (int i = 1; i < argc && !inv.help && !inv.version; ++i) {
+        std::optional<std::string> problem;
+        if (!ReadSwitch(argv[i], inv, problem)) problem = ReadValueOption(argc, argv, i, inv);
+        if (problem) return problem;
+    }
+    return std::nullopt;
+}
+
+// Options that make sense alone but not together.
+std::optional<std::string> CheckCombination(const Invocation& inv) {
+    if (inv.help || inv.version) return std::nullopt;
+    if (inv.mode == Mode::Calculate) {
+        if (inv.keyPath != nullptr) return "--key-file goes with --encipher or --decipher";
+        return std::nullopt;
+    }
+    if (inv.keyPath == nullptr) return "--encipher and --decipher need --key-file FILE";
+    // Standard input carries the text, so it cannot carry the key as well.
+    if (std::string_view(inv.keyPath) == "-")
+        return "--key-file needs a file: standard input carries the text";
+    if (inv.batchPath != nullptr) return "--batch cannot be used with the cipher";
+    return std::nullopt;
+}
+
+// The key is the key file's first line, without its line break. False, with the reason, when the
+// file cannot be read or its first line is longer than kMaxKeyBytes.
+bool ReadKey(const char* path, std::string& key, std::string& problem) {
+    errno = 0;
+    std::FILE* f = std::fopen(path, "rb");
+    if (f == nullptr) {
+        problem = SystemReason();
+        return false;
+    }
+    key.clear();
+    int c = 0;
+    while ((c = std::getc(f)) != EOF && c != '\n' && c != '\r') {
+        if (key.size() == kMaxKeyBytes) break;
+        key.push_back(static_cast<char>(c));
+    }
+    bool ok = true;
+    if (std::ferror(f) != 0) {
+        problem = SystemReason();
+        ok = false;
+    } else if (key.size() == kMaxKeyBytes && c != EOF && c != '\n' && c != '\r') {
+        problem = "its first line is longer than " + std::to_string(kMaxKeyBytes) + " bytes";
+        ok = false;
+    }
+    std::fclose(f);
+    return ok;
+}
+
+int RunCipher(const Invocation& inv, std::FILE* in, CheckedOutput& out, std::FILE* err) {
+    std::string key, problem;
+    if (!ReadKey(inv.keyPath, key, problem))
+        return Failure(err,
+                       "cannot read the key file '" + std::string(inv.keyPath) + "': " + problem);
     std::string text;
-    if (!ReadAll("-", in, text)) {
-        Write(err, "quillmark-calc: cannot read standard input\n");
-        return kExitFailed;
-    }
-    if (encipher) {
-        Write(out, Encipher(text, key));
+    if (!ReadAll("-", in, text)) return Failure(err, "cannot read standard input");
+    if (inv.mode == Mode::Encipher) {
+        out.write(Encipher(text, key));
     } else {
         // An enciphered text never holds a line break; one added by an editor is not part of it.
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
             text.pop_back();
-        Write(out, Decipher(text, key));
+        out.write(Decipher(text, key));
     }
     return kExitOk;
+}
+
+int RunBatchFile(const Invocation& inv, std::FILE* in, CheckedOutput& out, std::FILE* err) {
+    std::string text;
+    if (!ReadAll(inv.batchPath, in, text))
+        return Failure(err, "cannot read '" + std::string(inv.batchPath) + "'");
+    return RunBatch(text, inv.json, out, err);
+}
+
+int RunCalculation(const Invocation& inv, CheckedOutput& out, std::FILE* err) {
+    const Outcome outcome = RunOne(inv.request);
+    if (!outcome.error.empty()) {
+        Failure(err, outcome.error);
+        return outcome.status;
+    }
+    std::string text;
+    if (inv.json) {
+        AppendJson(text, outcome.result, inv.request.worksheet.stateCode, true);
+        text.push_back('\n');
+    } else {
+        AppendStub(text, outcome.result.rec);
+    }
+    out.write(text);
+    return kExitOk;
+}
+
+int Run(const Invocation& inv, std::FILE* in, CheckedOutput& out, std::FILE* err) {
+    if (inv.help) {
+        out.write(kUsage);
+        return kExitOk;
+    }
+    if (inv.version) {
+        out.write("quillmark-calc " QUILLMARK_VERSION " (1998 tax tables)\n");
+        return kExitOk;
+    }
+    if (inv.mode != Mode::Calculate) return RunCipher(inv, in, out, err);
+    if (inv.batchPath != nullptr) return RunBatchFile(inv, in, out, err);
+    return RunCalculation(inv, out, err);
 }
 
 }  // namespace
 
 int RunCli(int argc, const char* const* argv, std::FILE* in, std::FILE* out, std::FILE* err) {
-    CalcRequest request;
-    bool json = false;
-    const char* batchPath = nullptr;
-    enum class CipherMode { None, Encipher, Decipher } cipherMode = CipherMode::None;
-    const char* keyPath = nullptr;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            Write(out, kUsage);
-            return kExitOk;
-        }
-        if (arg == "--version") {
-            Write(out, "quillmark-calc " QUILLMARK_VERSION " (1998 tax tables)\n");
-            return kExitOk;
-        }
-        if (arg == "--json") {
-            json = true;
-            continue;
-        }
-        if (arg == "--encipher" || arg == "--decipher") {
-            const auto mode = arg == "--encipher" ? CipherMode::Encipher : CipherMode::Decipher;
-            if (cipherMode != CipherMode::None && cipherMode != mode)
-                return UsageError(err, "--encipher and --decipher cannot be used together");
-            cipherMode = mode;
-            continue;
-        }
-        if (!arg.starts_with("--"))
-            return UsageError(err, "unexpected argument '" + std::string(arg) + "'");
-        std::string_view name = arg.substr(2);
-        std::string_view value;
-        bool hasValue = false;
-        if (const auto eq = name.find('='); eq != std::string_view::npos) {
-            value = name.substr(eq + 1);
-            name = name.substr(0, eq);
-            hasValue = true;
-        }
-        const auto option = InputOptionNamed(name);
-        if (!option && name != "batch" && name != "key-file")
-            return UsageError(err, "unknown option '--" + std::string(name) + "'");
-        if (!hasValue) {
-            if (i + 1 >= argc) return UsageError(err, "--" + std::string(name) + " needs a value");
-            value = argv[++i];
-        }
-        if (!option) {
-            (name == "batch" ? batchPath : keyPath) = value.data();
-            continue;
-        }
-        if (const auto problem = ApplyOption(request, *option, value))
-            return UsageError(err, *problem);
-    }
-
-    if (cipherMode != CipherMode::None) {
-        if (keyPath == nullptr)
-            return UsageError(err, "--encipher and --decipher need --key-file FILE");
-        if (batchPath != nullptr) return UsageError(err, "--batch cannot be used with the cipher");
-        return RunCipher(cipherMode == CipherMode::Encipher, keyPath, in, out, err);
-    }
-    if (keyPath != nullptr) return UsageError(err, "--key-file goes with --encipher or --decipher");
-
-    if (batchPath != nullptr) {
-        std::string text;
-        if (!ReadAll(batchPath, in, text)) {
-            Write(err, "quillmark-calc: cannot read '" + std::string(batchPath) + "'\n");
-            return kExitFailed;
-        }
-        return RunBatch(text, json, out, err);
-    }
-
-    const Outcome outcome = RunOne(request);
-    if (!outcome.error.empty()) {
-        Write(err, "quillmark-calc: " + outcome.error + "\n");
-        return outcome.status;
-    }
-    std::string text;
-    if (json) {
-        AppendJson(text, outcome.result, request.worksheet.stateCode, true);
-        text.push_back('\n');
-    } else {
-        AppendStub(text, outcome.result.rec);
-    }
-    Write(out, text);
-    return kExitOk;
+    Invocation inv;
+    if (auto problem = ReadArguments(argc, argv, inv)) return UsageError(err, *problem);
+    if (auto problem = CheckCombination(inv)) return UsageError(err, *problem);
+    CheckedOutput output(out);
+    const int status = Run(inv, in, output, err);
+    return output.finish(status, err);
 }
 
 }  // namespace qm::cli
