@@ -13,7 +13,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTextDocument>
@@ -21,6 +20,7 @@
 
 #include "core/currency.h"
 #include "files/cipher.h"
+#include "files/safe_save.h"
 #include "files/saved_inputs.h"
 #include "files/stub_file.h"
 #include "states/state_framework.h"
@@ -440,19 +440,11 @@ void MainWorksheet::saveStub() {
     if (path.isEmpty()) return;
     const QByteArray text = rtfDisplay_->toPlainText().toLatin1();
     const std::string bytes = StubFileFromText(std::string_view(text.constData(), text.size()));
-    // The file is replaced only once the whole text is written, so a failure keeps the old one.
-    QSaveFile file(path);
-    bool saved = file.open(QIODevice::WriteOnly);
-    if (saved)
-        saved = file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                static_cast<qint64>(bytes.size());
-    if (saved) saved = file.commit();
-    if (!saved) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    // The file is replaced only once the whole text is on the disk, so a failure keeps the old one.
+    const std::string problem = SaveWholeFile(QFile::encodeName(path).toStdString(), bytes);
+    if (!problem.empty())
         session_.tellUser(this, tr("Save File"),
-                          tr("The pay stub was not saved to \"%1\".\n%2").arg(path, reason));
-    }
+                          tr("The pay stub was not saved to \"%1\".\n%2").arg(path, Q(problem)));
 }
 
 void MainWorksheet::toggleCipher() {
