@@ -13,6 +13,7 @@
 #include "cli/run_one.h"
 #include "core/pipeline.h"
 #include "files/cipher.h"
+#include "files/sealed_file.h"
 
 namespace qm::cli {
 
@@ -56,16 +57,22 @@ constexpr std::string_view kUsage =
     "                           (the key is never taken from the command line, where other\n"
     "                           users could see it, nor from standard input, which carries\n"
     "                           the text; at most 1024 bytes are read)\n"
+    "  The cipher only scrambles the text against casual eyes; it is not protection.\n"
+    "\n"
+    "Sealing (protection: Argon2id and XChaCha20-Poly1305, as Quillmark's Save Encrypted):\n"
+    "  --seal --key-file FILE     seal standard input with the passphrase on FILE's first line\n"
+    "  --unseal --key-file FILE   open a sealed file; a wrong passphrase or a changed byte is\n"
+    "                           refused with status 1\n"
     "\n"
     "  --help                   show this text\n"
     "  --version                show the version\n"
     "\n"
-    "Exit status: 0 done, 1 a calculation or batch row failed, 2 usage error.\n"
+    "Exit status: 0 done, 1 a calculation, batch row, read or write failed, 2 usage error.\n"
     "\n"
     "Example: quillmark-calc --income 500 --status single --exemptions 1\n";
 
 // What the command line asks for, once every argument is read.
-enum class Mode { Calculate, Encipher, Decipher };
+enum class Mode { Calculate, Encipher, Decipher, Seal, Unseal };
 
 struct Invocation {
     CalcRequest request;
@@ -103,6 +110,14 @@ std::string SystemReason() {
     return errno != 0 ? std::strerror(errno) : "read error";
 }
 
+std::optional<Mode> FileModeNamed(std::string_view arg) {
+    if (arg == "--encipher") return Mode::Encipher;
+    if (arg == "--decipher") return Mode::Decipher;
+    if (arg == "--seal") return Mode::Seal;
+    if (arg == "--unseal") return Mode::Unseal;
+    return std::nullopt;
+}
+
 // A switch without a value; false when arg is not one.
 bool ReadSwitch(std::string_view arg, Invocation& inv, std::optional<std::string>& problem) {
     if (arg == "--help" || arg == "-h") {
@@ -111,11 +126,10 @@ bool ReadSwitch(std::string_view arg, Invocation& inv, std::optional<std::string
         inv.version = true;
     } else if (arg == "--json") {
         inv.json = true;
-    } else if (arg == "--encipher" || arg == "--decipher") {
-        const Mode mode = arg == "--encipher" ? Mode::Encipher : Mode::Decipher;
-        if (inv.mode != Mode::Calculate && inv.mode != mode)
-            problem = "--encipher and --decipher cannot be used together";
-        inv.mode = mode;
+    } else if (const auto mode = FileModeNamed(arg)) {
+        if (inv.mode != Mode::Calculate && inv.mode != *mode)
+            problem = "--encipher, --decipher, --seal and --unseal cannot be used together";
+        inv.mode = *mode;
     } else {
         return false;
     }
@@ -160,14 +174,16 @@ std::optional<std::string> ReadArguments(int argc, const char* const* argv, Invo
 std::optional<std::string> CheckCombination(const Invocation& inv) {
     if (inv.help || inv.version) return std::nullopt;
     if (inv.mode == Mode::Calculate) {
-        if (inv.keyPath != nullptr) return "--key-file goes with --encipher or --decipher";
+        if (inv.keyPath != nullptr)
+            return "--key-file goes with --encipher, --decipher, --seal or --unseal";
         return std::nullopt;
     }
-    if (inv.keyPath == nullptr) return "--encipher and --decipher need --key-file FILE";
+    if (inv.keyPath == nullptr)
+        return "--encipher, --decipher, --seal and --unseal need --key-file FILE";
     // Standard input carries the text, so it cannot carry the key as well.
     if (std::string_view(inv.keyPath) == "-")
         return "--key-file needs a file: standard input carries the text";
-    if (inv.batchPath != nullptr) return "--batch cannot be used with the cipher";
+    if (inv.batchPath != nullptr) return "--batch cannot be used with the cipher or sealing";
     return std::nullopt;
 }
 
@@ -198,22 +214,46 @@ bool ReadKey(const char* path, std::string& key, std::string& problem) {
     return ok;
 }
 
-int RunCipher(const Invocation& inv, std::FILE* in, CheckedOutput& out, std::FILE* err) {
+// The text from standard input turned by the cipher or the sealing, to standard output.
+int RunFileMode(const Invocation& inv, std::FILE* in, CheckedOutput& out, std::FILE* err) {
     std::string key, problem;
-    if (!ReadKey(inv.keyPath, key, problem))
+    if (!ReadKey(inv.keyPath, key, problem)) {
+        WipeSecret(key);
         return Failure(err,
                        "cannot read the key file '" + std::string(inv.keyPath) + "': " + problem);
-    std::string text;
-    if (!ReadAll("-", in, text)) return Failure(err, "cannot read standard input");
-    if (inv.mode == Mode::Encipher) {
-        out.write(Encipher(text, key));
-    } else {
-        // An enciphered text never holds a line break; one added by an editor is not part of it.
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-            text.pop_back();
-        out.write(Decipher(text, key));
     }
-    return kExitOk;
+    std::string text;
+    if (!ReadAll("-", in, text)) {
+        WipeSecret(key);
+        return Failure(err, "cannot read standard input");
+    }
+    int status = kExitOk;
+    switch (inv.mode) {
+        case Mode::Encipher:
+            out.write(Encipher(text, key));
+            break;
+        case Mode::Decipher:
+            // An enciphered text never holds a line break; one added by an editor is not part of
+            // it.
+            while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+                text.pop_back();
+            out.write(Decipher(text, key));
+            break;
+        case Mode::Seal:
+        case Mode::Unseal: {
+            const SealResult result =
+                inv.mode == Mode::Seal ? SealBytes(text, key) : UnsealBytes(text, key);
+            if (result.error == SealError::kNone)
+                out.write(result.bytes);
+            else
+                status = Failure(err, DescribeSealError(result.error));
+            break;
+        }
+        case Mode::Calculate:
+            break;
+    }
+    WipeSecret(key);
+    return status;
 }
 
 int RunBatchFile(const Invocation& inv, std::FILE* in, CheckedOutput& out, std::FILE* err) {
@@ -249,7 +289,7 @@ int Run(const Invocation& inv, std::FILE* in, CheckedOutput& out, std::FILE* err
         out.write("quillmark-calc " QUILLMARK_VERSION " (1998 tax tables)\n");
         return kExitOk;
     }
-    if (inv.mode != Mode::Calculate) return RunCipher(inv, in, out, err);
+    if (inv.mode != Mode::Calculate) return RunFileMode(inv, in, out, err);
     if (inv.batchPath != nullptr) return RunBatchFile(inv, in, out, err);
     return RunCalculation(inv, out, err);
 }

@@ -129,7 +129,8 @@ TEST(Cli, UsageErrorsNameTheOption) {
         {{"--state-401k", "yes"}, "--state-401k: 'yes' is not Y or N"},
         {{"--local-base", "6"}, "--local-base: '6' is not a wage base from 0 to 5"},
         {{"--income"}, "--income needs a value"},
-        {{"--encipher"}, "--encipher and --decipher need --key-file FILE"},
+        {{"--encipher"}, "--unseal need --key-file FILE"},
+        {{"--seal", "--decipher"}, "cannot be used together"},
         {{"stray"}, "unexpected argument 'stray'"},
     };
     for (const auto& c : cases) {
