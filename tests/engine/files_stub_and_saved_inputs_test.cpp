@@ -105,5 +105,50 @@ TEST(SavedInputs, UnreadableNumbersLeaveTheirTargets) {
     EXPECT_EQ(in.localPercent, std::nullopt);
 }
 
+TEST(SavedInputs, NumbersOutOfRangeCountAsMissing) {
+    // A damaged or hand-edited file: each value outside its range is restored as its default
+    // (the frequency, which has none, is left as it is), never used.
+    MemorySettingsStore store;
+    const std::pair<const char*, const char*> stored[] = {
+        {"IncAmt", "-500"},   {"401k", "250"},   {"NotTax", "lots"}, {"SSExmp", "1e400"},
+        {"Hours", "-3"},      {"State", "42"},   {"Deps", "-1"},     {"Frequency", "7"},
+        {"MaritalStat", "2"}, {"Local", "-1.5"},
+    };
+    for (const auto& [key, value] : stored)
+        store.write("Settings", key, value);
+    store.write("StateInfo", "MMethod", "1000");
+    const RestoredInputs in = RestoreInputs(store);
+    EXPECT_EQ(in.income, "0");
+    EXPECT_EQ(in.rate401k, "0");
+    EXPECT_EQ(in.preTax, "0");
+    EXPECT_EQ(in.preFica, "0");
+    EXPECT_EQ(in.hours, "0");
+    EXPECT_EQ(in.stateIndex, 0);
+    EXPECT_EQ(in.exemptionsIndex, 0);
+    EXPECT_EQ(in.payFrequency, std::nullopt);
+    EXPECT_EQ(in.filingStatus, std::int16_t{0});
+    EXPECT_EQ(in.localPercent, 0.0);
+    EXPECT_EQ(in.stateSpecialValue, std::int16_t{0});
+
+    // The ends of each range are kept.
+    store.write("Settings", "Frequency", "-1");
+    EXPECT_EQ(RestoreInputs(store).payFrequency, std::nullopt);
+    for (const auto& [key, value] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"State", "41"},
+                                                                    {"Deps", "15"},
+                                                                    {"Frequency", "4"},
+                                                                    {"MaritalStat", "1"},
+                                                                    {"Hours", "744"},
+                                                                    {"401k", "100"}})
+        store.write("Settings", key, value);
+    const RestoredInputs edge = RestoreInputs(store);
+    EXPECT_EQ(edge.stateIndex, 41);
+    EXPECT_EQ(edge.exemptionsIndex, 15);
+    EXPECT_EQ(edge.payFrequency, std::int16_t{4});
+    EXPECT_EQ(edge.filingStatus, std::int16_t{1});
+    EXPECT_EQ(edge.hours, "744");
+    EXPECT_EQ(edge.rate401k, "100");
+}
+
 }  // namespace
 }  // namespace qm
