@@ -4,6 +4,7 @@
 
 #include "core/pay_record.h"
 #include "settings/qt_settings_store.h"
+#include "ui/data_dir.h"
 #include "ui/main_window.h"
 #include "ui/session.h"
 
@@ -11,13 +12,14 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmark"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLMARK_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("quillmark"));
-    const QString icon = QApplication::applicationDirPath() + QStringLiteral("/quillmark.png");
+    QApplication::setDesktopFileName(QStringLiteral("org.quillmark.Quillmark"));
+    const QString icon = qm::ui::DataDir() + QStringLiteral("/quillmark.png");
     if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
 
     qm::PayRecord record;
     qm::QtSettingsStore settings;
     qm::ui::Session session(record, settings);
+    session.resourceDir = qm::ui::DataDir();
     qm::ui::MainWindow window(session);
     window.show();
     return app.exec();

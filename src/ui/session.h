@@ -33,7 +33,7 @@ class Session : public QObject {
     std::function<MainWorksheet*()> worksheetProvider;
     MainWorksheet* worksheet() { return worksheetProvider ? worksheetProvider() : nullptr; }
 
-    // The folder of the sounds, help pages and icon: the executable's folder.
+    // The folder of the sounds, help pages and icon (ui/data_dir.h finds it; tests set their own).
     QString resourceDir;
 
     // Platform dialogs, replaceable because native dialogs cannot be driven in a test.

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the install rules of a built tree and checks it the way a
+# distribution would: the files in their places, lintian without errors, the desktop entry and
+# AppStream metainfo valid, the manual pages rendering cleanly, the manual page and the shell
+# completion covering every option of quillmark-calc, and the unpacked programs running.
+#   scripts/check_package.sh [BUILD-DIR]        (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(cd "${1:-build}" && pwd)
+id=org.quillmark.Quillmark
+
+fail() {
+    echo "check_package: $*" >&2
+    exit 1
+}
+step() { echo "== $*"; }
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] || fail "no project version in $build/CMakeCache.txt"
+deb="$build/quillmark_${version}_$(dpkg --print-architecture).deb"
+
+step "cpack -G DEB"
+rm -f "$deb"
+(cd "$build" && cpack -G DEB >cpack.log 2>&1) || { cat "$build/cpack.log"; fail "cpack failed"; }
+[ -f "$deb" ] || fail "cpack did not write $(basename "$deb")"
+echo "$(basename "$deb"): $(dpkg-deb --field "$deb" Depends)"
+
+step "dpkg-deb --contents"
+contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}' | sed 's|^\./|/|')
+for f in /usr/bin/quillmark /usr/bin/quillmark-calc \
+    /usr/share/quillmark/help/index.html /usr/share/quillmark/help/w4.html \
+    /usr/share/quillmark/help/keywords.tsv /usr/share/quillmark/ALBSlide.wav \
+    /usr/share/quillmark/3dbink.wav /usr/share/quillmark/quillmark.png \
+    "/usr/share/applications/$id.desktop" "/usr/share/metainfo/$id.metainfo.xml" \
+    "/usr/share/icons/hicolor/256x256/apps/$id.png" "/usr/share/icons/hicolor/64x64/apps/$id.png" \
+    /usr/share/man/man1/quillmark.1.gz /usr/share/man/man1/quillmark-calc.1.gz \
+    /usr/share/bash-completion/completions/quillmark-calc \
+    /usr/share/doc/quillmark/copyright /usr/share/doc/quillmark/changelog.gz; do
+    grep -qxF "$f" <<<"$contents" || fail "the package lacks $f"
+done
+# Nothing of the build or the tests comes along.
+if grep -E '/(tests?|bench|fuzz)/|_test$|\.a$|/usr/local' <<<"$contents"; then
+    fail "the package holds files that are not part of the program"
+fi
+
+step "lintian"
+lintian_out=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+if grep -q '^E: ' <<<"$lintian_out"; then
+    echo "$lintian_out"
+    fail "lintian reports errors"
+fi
+echo "${lintian_out:-no warnings}"
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg -x "$deb" "$root"
+
+step "desktop-file-validate, appstreamcli validate"
+desktop-file-validate "$root/usr/share/applications/$id.desktop"
+grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "desktop entry icon is not $id"
+grep -qx "Exec=quillmark" "$root/usr/share/applications/$id.desktop" || fail "desktop entry runs something else"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+    "$root/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo does not launch $id.desktop"
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "metainfo has no release $version"
+
+step "man --warnings"
+for page in quillmark quillmark-calc; do
+    warnings=$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || { echo "$warnings"; fail "$page(1) renders with warnings"; }
+done
+
+step "quillmark-calc from the unpacked package"
+calc="$root/usr/bin/quillmark-calc"
+"$calc" --version | grep -qF "quillmark-calc $version" || fail "--version does not say $version"
+"$calc" --version
+"$calc" --income 500 --status single --exemptions 1 | grep -qF 'Check Amt:' ||
+    fail "the unpacked quillmark-calc does not calculate"
+if ldd "$root/usr/bin/quillmark" | grep -q 'not found'; then
+    ldd "$root/usr/bin/quillmark"
+    fail "the desktop program needs a library the package does not depend on"
+fi
+
+step "every option documented and completed"
+options=$("$calc" --help | grep -oE '(^|[ ,|])--?[a-z0-9][a-z0-9-]*' | sed 's/^[ ,|]//' | sort -u)
+man_text=$(MANWIDTH=200 man -l "$root/usr/share/man/man1/quillmark-calc.1.gz" 2>/dev/null)
+completion="$root/usr/share/bash-completion/completions/quillmark-calc"
+offered=$(bash -c 'source "$1"; COMP_WORDS=(quillmark-calc -); COMP_CWORD=1; _quillmark_calc
+    printf "%s\n" "${COMPREPLY[@]}"' _ "$completion")
+missing=""
+for option in $options; do
+    grep -qE -- "(^|[ ,])$option( |,|$)" <<<"$man_text" || missing+=" $option(man)"
+    [[ $option == --* ]] || continue  # -h is the short form of --help
+    grep -qxF -- "$option" <<<"$offered" || missing+=" $option(completion)"
+done
+[ -z "$missing" ] || fail "quillmark-calc --help lists options not covered:$missing"
+echo "$(wc -w <<<"$options") options covered"
+echo "package checks passed: $(basename "$deb")"
