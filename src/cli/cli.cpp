@@ -257,10 +257,12 @@ int RunFileMode(const Invocation& inv, std::FILE* in, CheckedOutput& out, std::F
 }
 
 int RunBatchFile(const Invocation& inv, std::FILE* in, CheckedOutput& out, std::FILE* err) {
-    std::string text;
-    if (!ReadAll(inv.batchPath, in, text))
-        return Failure(err, "cannot read '" + std::string(inv.batchPath) + "'");
-    return RunBatch(text, inv.json, out, err);
+    const bool fromStdin = std::string_view(inv.batchPath) == "-";
+    std::FILE* batch = fromStdin ? in : std::fopen(inv.batchPath, "rb");
+    if (batch == nullptr) return Failure(err, "cannot read '" + std::string(inv.batchPath) + "'");
+    const int status = RunBatch(batch, inv.json, out, err);
+    if (!fromStdin) std::fclose(batch);
+    return status;
 }
 
 int RunCalculation(const Invocation& inv, CheckedOutput& out, std::FILE* err) {
