@@ -3,21 +3,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "ui/controls.h"
 
 namespace qm::ui {
-
-namespace {
-
-void CentreOnScreen(QWidget* w) {
-    if (QScreen* screen = w->screen())
-        w->move(screen->availableGeometry().center() - w->rect().center());
-}
-
-}  // namespace
 
 AboutBox::AboutBox(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName(QStringLiteral("frmAbt"));

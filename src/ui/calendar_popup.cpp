@@ -3,7 +3,6 @@
 #include <QCalendarWidget>
 #include <QDate>
 #include <QPointer>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "ui/controls.h"
@@ -39,8 +38,7 @@ CalendarPopup* CalendarPopup::open(QWidget* parent) {
     static QPointer<CalendarPopup> popup;
     if (!popup) {
         popup = new CalendarPopup(parent);
-        if (QScreen* screen = popup->screen())
-            popup->move(screen->availableGeometry().center() - popup->rect().center());
+        CentreOnScreen(popup);
     }
     popup->show();
     popup->raise();

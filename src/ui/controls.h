@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -11,13 +12,29 @@ class QAbstractButton;
 
 namespace qm::ui {
 
-// Screen layouts are given in twips; 15 twips make a pixel.
-constexpr int Twips(int twips) {
-    return (twips + 7) / 15;
+// Screen layouts are given in twips, 1440 to an inch. They become pixels at the screen's logical
+// resolution, so windows and their text grow together on a desktop scaled for a dense screen
+// (at the common 96 dots an inch, 15 twips make a pixel).
+constexpr int TwipsPerInch = 1440;
+constexpr int TwipsAt(int twips, double dotsPerInch) {
+    const double pixels = twips * dotsPerInch / TwipsPerInch;
+    return static_cast<int>(pixels >= 0 ? pixels + 0.5 : pixels - 0.5);
+}
+// The logical dots an inch of the primary screen (96 when there is none).
+double LogicalDpi();
+inline int Twips(int twips) {
+    return TwipsAt(twips, LogicalDpi());
 }
 inline QRect TwipsRect(int left, int top, int width, int height) {
     return {Twips(left), Twips(top), Twips(width), Twips(height)};
 }
+
+// Places a top-level window in the middle of the free area of its screen.
+void CentreOnScreen(QWidget* window);
+
+// The dialogs' caption colours: dark grey, blue under the pointer.
+inline const QColor kDialogText(64, 64, 64);
+inline const QColor kDialogHover(128, 128, 255);
 
 // The screens' font: Tahoma, or the closest narrow sans-serif face the system has.
 QFont ScreenFont(double points);
@@ -26,6 +43,11 @@ QFont ScreenFont(double points);
 // tooltip, and the accessible name (its caption, or else its hint).
 void Describe(QWidget* w, const QString& objectName, const QString& caption,
               const QString& hint = {});
+
+// Small pictures drawn here, for the toolbar when the icon theme has none: a padlock (shut or
+// open) for enciphering, an eraser for clearing.
+QIcon LockIcon(bool shut);
+QIcon EraserIcon();
 
 // Sets the colour of a button's or label's text.
 void SetTextColour(QWidget* w, const QColor& colour);

@@ -19,8 +19,6 @@ namespace qm::ui {
 
 namespace {
 
-const QColor kHoverBlue(128, 128, 255);
-const QColor kDarkGrey(64, 64, 64);
 const QColor kEntryBackground(252, 252, 240);
 
 bool IsBlank(const QString& s) {
@@ -59,7 +57,7 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& text) {
     auto* l = new QLabel(text, parent);
     Describe(l, name, text);
     l->setWordWrap(true);
-    SetTextColour(l, kDarkGrey);
+    SetTextColour(l, kDialogText);
     return l;
 }
 
@@ -96,6 +94,8 @@ LocalTaxRaiseDialog::LocalTaxRaiseDialog(Session& session, const MainWorksheet* 
     const QRect panelRect(Twips(728), Twips(135), Twips(4980 - 728 - 60), Twips(3255 - 195));
     pnlLocal_->setGeometry(panelRect);
     pnlRaise_->setGeometry(panelRect);
+    selectAll_ = new SelectAllOnFocus(this);
+    hover_ = new HoverColours(kDialogHover, kDialogText, false, this);
     buildLocalTaxPage(pnlLocal_);
     buildRaisePage(pnlRaise_);
     pnlRaise_->hide();
@@ -136,8 +136,8 @@ LocalTaxRaiseDialog::LocalTaxRaiseDialog(Session& session, const MainWorksheet* 
 }
 
 void LocalTaxRaiseDialog::buildLocalTaxPage(QWidget* page) {
-    auto* selectAll = new SelectAllOnFocus(this);
-    auto* hover = new HoverColours(kHoverBlue, kDarkGrey, false, this);
+    QObject* selectAll = selectAll_;
+    HoverColours* hover = hover_;
     auto* layout = new QGridLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setVerticalSpacing(2);
@@ -184,8 +184,8 @@ void LocalTaxRaiseDialog::buildLocalTaxPage(QWidget* page) {
 }
 
 void LocalTaxRaiseDialog::buildRaisePage(QWidget* page) {
-    auto* selectAll = new SelectAllOnFocus(this);
-    auto* hover = new HoverColours(kHoverBlue, kDarkGrey, false, this);
+    QObject* selectAll = selectAll_;
+    HoverColours* hover = hover_;
     auto* layout = new QGridLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setVerticalSpacing(1);

@@ -13,6 +13,7 @@ class QToolButton;
 
 namespace qm::ui {
 
+class HoverColours;
 class MainWorksheet;
 class Session;
 
@@ -41,6 +42,8 @@ class LocalTaxRaiseDialog : public QWidget {
     void acceptRaise();
 
     Session& session_;
+    QObject* selectAll_ = nullptr;
+    HoverColours* hover_ = nullptr;
     QWidget* pnlLocal_ = nullptr;
     QWidget* pnlRaise_ = nullptr;
     QLineEdit* txtTaxPerCnt_ = nullptr;

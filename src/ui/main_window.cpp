@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
@@ -7,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScreen>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
@@ -49,8 +49,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     setCentralWidget(central);
 
     resize(Twips(8685), Twips(5415));
-    if (QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 
     connect(navigation_, &NavigationBar::groupChosen, this,
             [this] { play(groupSound_, QStringLiteral("ALBSlide.wav")); });
@@ -58,6 +57,15 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
         play(itemSound_, QStringLiteral("3dbink.wav"));
         dispatch(key);
     });
+
+    // The program's own commands, wherever the focus is in the window.
+    auto* newSheet = new QAction(tr("New"), this);
+    newSheet->setShortcut(QKeySequence::New);
+    connect(newSheet, &QAction::triggered, this, [this] { dispatch(QStringLiteral("NewFile")); });
+    auto* quit = new QAction(tr("Exit"), this);
+    quit->setShortcut(QKeySequence::Quit);
+    connect(quit, &QAction::triggered, this, [this] { dispatch(QStringLiteral("ExitProgram")); });
+    addActions({newSheet, quit});
 
     session_.worksheetProvider = [this] {
         return worksheet_ ? worksheet_.data() : showWorksheet();
@@ -90,12 +98,12 @@ void MainWindow::dispatch(const QString& key) {
         {"OpenFile",
          [](MainWindow* w) {
              w->closeActiveScreen();
-             w->showWorksheet()->pressToolBar(1);
+             w->showWorksheet()->commands().open->trigger();
          }},
         {"SaveFile",
          [](MainWindow* w) {
              w->closeActiveScreen();
-             w->showWorksheet()->pressToolBar(2);
+             w->showWorksheet()->commands().save->trigger();
          }},
         {"ExitProgram", [](MainWindow*) { QCoreApplication::quit(); }},
         {"Personal", [](MainWindow* w) { w->showPersonal(); }},

@@ -1,5 +1,6 @@
 #include "ui/main_worksheet.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFile>
@@ -27,6 +28,7 @@
 #include "ui/controls.h"
 #include "ui/local_tax_raise_dialog.h"
 #include "ui/money_edit.h"
+#include "ui/screen_builder.h"
 #include "ui/session.h"
 
 namespace qm::ui {
@@ -43,15 +45,163 @@ constexpr int kDisplayShort = 1575;  // twips, cipher controls shown below
 const char* const kFrequencyHours[5] = {"40", "86.66", "80", "173.33", ""};
 const QString kPayFilter = QStringLiteral("Pay (*.pay)");
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top,
-                  const QString& hint = {}) {
-    auto* label = new QLabel(text, parent);
-    Describe(label, name, text, hint);
-    SetTextColour(label, kLabelYellow);
-    label->move(Twips(left), Twips(top));
-    label->adjustSize();
-    return label;
-}
+using K = ControlKind;
+constexpr const char* kStatusHint = "Select the marital status you claim.";
+constexpr const char* kFrequencyHint = "Select the frequency for the Income Amount enter above.";
+
+// The worksheet's controls in twips, in keyboard (reading) order.
+constexpr ControlSpec kControls[] = {
+    // Top row: income, hours, raise, status.
+    {"lblIncome", K::kLabel, {734, 930}, "Income Amount", "", "txtIncome"},
+    {"txtIncome",
+     K::kMoneyBox,
+     {750, 1200, 1125, 285},
+     "Income Amount",
+     "Enter your income amount."},
+    {"lblHours", K::kLabel, {2032, 930}, "Hours", "Enter the number of hours worked.", "txtHours"},
+    {"txtHours",
+     K::kNumberBox,
+     {1934, 1200, 615, 285},
+     "Hours",
+     "Enter the number of hours it took to earn the Income Amount."},
+    {"cmdAdditional_1",
+     K::kButton,
+     {2655, 1200, 720, 285},
+     "Raise",
+     "Press to calculate a pay increase.",
+     {},
+     {},
+     {},
+     kHidden},
+    {"optStatus_0", K::kOption, {3990, 930, 1320, 255}, "Married", kStatusHint, {}, {}, "status"},
+    {"optStatus_1", K::kOption, {5505, 930, 915, 255}, "Single", kStatusHint, {}, {}, "status"},
+    {"optStatus_2",
+     K::kOption,
+     {3990, 1335, 2670, 255},
+     "Married Claiming Single",
+     kStatusHint,
+     {},
+     {},
+     "status"},
+    // Second row: 401(k), pre-tax, pre-FICA, exemptions.
+    {"lbl401k", K::kLabel, {795, 1605}, "401(k)%", "", "txt401k"},
+    {"txt401k",
+     K::kNumberBox,
+     {750, 1845, 720, 285},
+     "401(k)%",
+     "If you contribute to a 401k, enter the percentage here."},
+    {"lblPreTax", K::kLabel, {1680, 1605}, "Pre-Tax", "", "txtPreTax"},
+    {"txtPreTax",
+     K::kMoneyBox,
+     {1530, 1845, 855, 285},
+     "Pre-Tax",
+     "Enter an amount that is not taxed."},
+    {"lblPreFICA", K::kLabel, {2535, 1605}, "Pre-FICA", "", "txtPreFICA"},
+    {"txtPreFICA",
+     K::kMoneyBox,
+     {2444, 1845, 855, 285},
+     "Pre-FICA",
+     "Enter an amount for which FICA is not paid. This amount might include the Pre-Tax amount "
+     "also."},
+    {"lblExemp",
+     K::kLabel,
+     {3900, 1650, 2000, 420},
+     "Number of Exemptions",
+     "",
+     "cboExemptions",
+     {},
+     {},
+     kWordWrap | kAlignRight},
+    {"cboExemptions",
+     K::kEditableList,
+     {5970, 1695, 705, 315},
+     "Number of Exemptions",
+     "Select the number of exemptions or dependents you claim."},
+    // Third row: state, local tax, toolbar, font size.
+    {"lblStateTax", K::kLabel, {1260, 2235}, "State Tax", "", "cboState"},
+    {"cboState",
+     K::kList,
+     {750, 2460, 1755, 315},
+     "State Tax",
+     "Select the state to which you pay income tax."},
+    {"cmdAdditional_0",
+     K::kButton,
+     {2580, 2475, 795, 285},
+     "Local Tax  ",
+     "Press to enter any local tax you may pay."},
+    {"cmdToolBar_0", K::kToolButton, {3870, 2295, 330, 330}, "", "Calculate"},
+    {"cmdToolBar_1", K::kToolButton, {4215, 2295, 330, 330}, "", "Open"},
+    {"cmdToolBar_2", K::kToolButton, {4560, 2295, 330, 330}, "", "Save"},
+    {"cmdToolBar_3", K::kToolButton, {4905, 2295, 330, 330}, "", "Encrypt/Decrypt"},
+    {"cmdToolBar_4", K::kToolButton, {5250, 2295, 330, 330}, "", "Print"},
+    {"cmdToolBar_5", K::kToolButton, {5595, 2295, 330, 330}, "", "Clear"},
+    {"cmdToolBarExit", K::kToolButton, {5940, 2295, 330, 330}, "", "Exit"},
+    {"lblFontSize", K::kLabel, {6330, 2085}, "Font", "", "txtFontSize"},
+    {"txtFontSize",
+     K::kTextBox,
+     {6300, 2295, 375, 315},
+     "Font",
+     "Select font size fro printing.",
+     {},
+     {},
+     {},
+     kAlignCentre},
+    // The pay stub display, with the cipher key box and buttons in the strip below it.
+    {"rtfDisplay", K::kDisplay, {3855, 2670, 2820, kDisplayTall}, "Pay stub"},
+    {"txtKeyInput",
+     K::kTextBox,
+     {4035, 4260, 1710, 315},
+     "Key",
+     "Enter the key for Encrypt and Decrypt.",
+     {},
+     {},
+     {},
+     kPassword | kHidden},
+    {"cmdEncrypt_0", K::kToolButton, {5790, 4245, 360, 360}, "", "Encrypt", {}, {}, {}, kHidden},
+    {"cmdEncrypt_1", K::kToolButton, {6150, 4245, 360, 360}, "", "Decrypt", {}, {}, {}, kHidden},
+    // Frequency panel.
+    {"SSPanel1", K::kPanel, {735, 3165, 3015, 1395}, "Pay frequency"},
+    {"optFrequency_0",
+     K::kOption,
+     {45, 210, 1150, 255},
+     "Weekly",
+     kFrequencyHint,
+     {},
+     "SSPanel1",
+     "frequency"},
+    {"optFrequency_1",
+     K::kOption,
+     {1215, 210, 1750, 255},
+     "Twice A Month",
+     kFrequencyHint,
+     {},
+     "SSPanel1",
+     "frequency"},
+    {"optFrequency_2",
+     K::kOption,
+     {45, 630, 2000, 255},
+     "Every Two Weeks",
+     kFrequencyHint,
+     {},
+     "SSPanel1",
+     "frequency"},
+    {"optFrequency_3",
+     K::kOption,
+     {45, 1050, 1150, 255},
+     "Monthly",
+     kFrequencyHint,
+     {},
+     "SSPanel1",
+     "frequency"},
+    {"optFrequency_4",
+     K::kOption,
+     {1215, 1050, 1150, 255},
+     "Bonus",
+     "Select if the Income amount is a one time bonus.",
+     {},
+     "SSPanel1",
+     "frequency"},
+};
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
@@ -62,6 +212,7 @@ QString Q(const std::string& s) {
 MainWorksheet::MainWorksheet(Session& session, QWidget* parent)
     : QWidget(parent), session_(session) {
     buildControls();
+    createCommands();
     load();
 }
 
@@ -75,232 +226,111 @@ void MainWorksheet::buildControls() {
     setFont(ScreenFont(8.25));
 
     auto* hover = new HoverColours(kHoverBlue, kLabelYellow, true, this);
-    auto box = [this](EntryBox::Kind kind, const QString& name, const QString& caption,
-                      const QString& hint, QRect rect) {
-        auto* b = new EntryBox(kind, this);
-        Describe(b, name, caption, hint);
-        b->setGeometry(rect);
-        return b;
-    };
+    const ScreenControls c = BuildScreen(this, kControls, {kLabelYellow, hover});
+    txtIncome_ = c.get<EntryBox>("txtIncome");
+    txtHours_ = c.get<EntryBox>("txtHours");
+    txt401k_ = c.get<EntryBox>("txt401k");
+    txtPreTax_ = c.get<EntryBox>("txtPreTax");
+    txtPreFICA_ = c.get<EntryBox>("txtPreFICA");
+    cboExemptions_ = c.get<QComboBox>("cboExemptions");
+    cboState_ = c.get<QComboBox>("cboState");
+    cmdAdditional_ = c.array<QPushButton, 2>("cmdAdditional");
+    optStatus_ = c.array<QRadioButton, 3>("optStatus");
+    optFrequency_ = c.array<QRadioButton, 5>("optFrequency");
+    cmdToolBar_ = c.array<QToolButton, 6>("cmdToolBar");
+    cmdToolBarExit_ = c.get<QToolButton>("cmdToolBarExit");
+    txtFontSize_ = c.get<QLineEdit>("txtFontSize");
+    rtfDisplay_ = c.get<QPlainTextEdit>("rtfDisplay");
+    txtKeyInput_ = c.get<QLineEdit>("txtKeyInput");
+    cmdEncrypt_ = c.array<QToolButton, 2>("cmdEncrypt");
 
-    // Top row: income, hours, raise, status.
-    auto* lblIncome = MakeLabel(this, "lblIncome", "Income Amount", 734, 930);
-    txtIncome_ = box(EntryBox::Kind::kMoney, "txtIncome", "Income Amount",
-                     "Enter your income amount.", TwipsRect(750, 1200, 1125, 285));
-    auto* lblHours =
-        MakeLabel(this, "lblHours", "Hours", 2032, 930, "Enter the number of hours worked.");
-    txtHours_ = box(EntryBox::Kind::kNumber, "txtHours", "Hours",
-                    "Enter the number of hours it took to earn the Income Amount.",
-                    TwipsRect(1934, 1200, 615, 285));
-
-    const QString additionalName[2] = {"Local Tax  ", "Raise"};
-    const QString additionalHint[2] = {"Press to enter any local tax you may pay.",
-                                       "Press to calculate a pay increase."};
-    const QRect additionalRect[2] = {TwipsRect(2580, 2475, 795, 285),
-                                     TwipsRect(2655, 1200, 720, 285)};
     for (int i = 0; i < 2; ++i) {
-        auto* b = new QPushButton(additionalName[i], this);
-        Describe(b, QStringLiteral("cmdAdditional_%1").arg(i), additionalName[i],
-                 additionalHint[i]);
-        b->setGeometry(additionalRect[i]);
-        QPalette face = b->palette();
+        QPalette face = cmdAdditional_[i]->palette();
         face.setColor(QPalette::Button, QColor(96, 96, 96));
-        b->setPalette(face);
-        hover->watch(b);
-        connect(b, &QPushButton::clicked, this, [this, i] { openLocalTaxDialog(i); });
-        cmdAdditional_[i] = b;
+        cmdAdditional_[i]->setPalette(face);
+        connect(cmdAdditional_[i], &QPushButton::clicked, this,
+                [this, i] { openLocalTaxDialog(i); });
     }
-    cmdAdditional_[1]->hide();
-
-    const QString statusCaption[3] = {"Married", "Single", "Married Claiming Single"};
-    const QRect statusRect[3] = {TwipsRect(3990, 930, 1320, 255), TwipsRect(5505, 930, 915, 255),
-                                 TwipsRect(3990, 1335, 2670, 255)};
-    auto* statusGroup = new QButtonGroup(this);
-    for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(statusCaption[i], this);
-        Describe(o, QStringLiteral("optStatus_%1").arg(i), statusCaption[i],
-                 "Select the marital status you claim.");
-        o->setGeometry(statusRect[i]);
-        hover->watch(o);
-        statusGroup->addButton(o, i);
-        connect(o, &QRadioButton::toggled, this, [this, i](bool on) {
+    // Each option reports its own toggle, so the load can set one quietly.
+    for (int i = 0; i < 3; ++i)
+        connect(optStatus_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) session_.record().FilingStatus = i == 0 ? 0 : 1;
         });
-        optStatus_[i] = o;
-    }
+    for (int i = 0; i < 5; ++i)
+        connect(optFrequency_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) chooseFrequency(i);
+        });
 
-    // Second row: 401(k), pre-tax, pre-FICA, exemptions.
-    auto* lbl401k = MakeLabel(this, "lbl401k", "401(k)%", 795, 1605);
-    txt401k_ = box(EntryBox::Kind::kNumber, "txt401k", "401(k)%",
-                   "If you contribute to a 401k, enter the percentage here.",
-                   TwipsRect(750, 1845, 720, 285));
-    auto* lblPreTax = MakeLabel(this, "lblPreTax", "Pre-Tax", 1680, 1605);
-    txtPreTax_ = box(EntryBox::Kind::kMoney, "txtPreTax", "Pre-Tax",
-                     "Enter an amount that is not taxed.", TwipsRect(1530, 1845, 855, 285));
-    auto* lblPreFICA = MakeLabel(this, "lblPreFICA", "Pre-FICA", 2535, 1605);
-    txtPreFICA_ = box(EntryBox::Kind::kMoney, "txtPreFICA", "Pre-FICA",
-                      "Enter an amount for which FICA is not paid. This amount might include the "
-                      "Pre-Tax amount also.",
-                      TwipsRect(2444, 1845, 855, 285));
-
-    auto* lblExemp = MakeLabel(this, "lblExemp", "Number of Exemptions", 4260, 1755);
-    lblExemp->setWordWrap(true);
-    lblExemp->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblExemp->setGeometry(TwipsRect(3900, 1650, 2000, 420));
-    cboExemptions_ = new QComboBox(this);
-    Describe(cboExemptions_, "cboExemptions", "Number of Exemptions",
-             "Select the number of exemptions or dependents you claim.");
-    cboExemptions_->setEditable(true);
-    cboExemptions_->setInsertPolicy(QComboBox::NoInsert);
     cboExemptions_->setValidator(new QIntValidator(0, 999, cboExemptions_));
     for (int i = 0; i <= 15; ++i)
         cboExemptions_->addItem(QString::number(i));
-    cboExemptions_->setGeometry(TwipsRect(5970, 1695, 705, 315));
-    lblExemp->setBuddy(cboExemptions_);
-
-    // Third row: state, local tax, toolbar, font size.
-    auto* lblStateTax = MakeLabel(this, "lblStateTax", "State Tax", 1260, 2235);
-    cboState_ = new QComboBox(this);
-    Describe(cboState_, "cboState", "State Tax", "Select the state to which you pay income tax.");
     for (const StateEntry& state : StateList())
         cboState_->addItem(
             QString::fromUtf8(state.caption.data(), static_cast<qsizetype>(state.caption.size())));
-    cboState_->setGeometry(TwipsRect(750, 2460, 1755, 315));
     // Choosing a state with options will open the state options screen once it exists; until
     // then the choice only takes effect at the next calculation.
 
-    struct Tool {
-        const char* hint;
-        const char* themeIcon;
-        QStyle::StandardPixmap fallback;
-    };
-    const Tool tools[6] = {
-        {"Calculate", "accessories-calculator", QStyle::SP_DialogApplyButton},
-        {"Open", "document-open", QStyle::SP_DialogOpenButton},
-        {"Save", "document-save", QStyle::SP_DialogSaveButton},
-        {"Encrypt/Decrypt", "dialog-password", QStyle::SP_MessageBoxQuestion},
-        {"Print", "document-print", QStyle::SP_FileDialogDetailedView},
-        {"Clear", "edit-clear", QStyle::SP_DialogResetButton},
-    };
-    const int toolLeft[6] = {3870, 4215, 4560, 4905, 5250, 5595};
-    auto toolButton = [this](const QString& name, const Tool& t, QRect rect) {
-        auto* b = new QToolButton(this);
-        Describe(b, name, QString(), t.hint);
-        b->setIcon(QIcon::fromTheme(t.themeIcon, style()->standardIcon(t.fallback)));
-        b->setGeometry(rect);
-        b->setFocusPolicy(Qt::StrongFocus);
-        b->setAutoRaise(false);
-        return b;
-    };
-    for (int i = 0; i < 6; ++i) {
-        cmdToolBar_[i] = toolButton(QStringLiteral("cmdToolBar_%1").arg(i), tools[i],
-                                    TwipsRect(toolLeft[i], 2295, 330, 330));
-        connect(cmdToolBar_[i], &QToolButton::clicked, this, [this, i] {
-            switch (i) {
-                case 0:
-                    calculate();
-                    break;
-                case 1:
-                    openStub();
-                    break;
-                case 2:
-                    saveStub();
-                    break;
-                case 3:
-                    toggleCipher();
-                    break;
-                case 4:
-                    print();
-                    break;
-                default:
-                    clear();
-                    break;
-            }
-        });
-    }
-    cmdToolBarExit_ =
-        toolButton("cmdToolBarExit", {"Exit", "application-exit", QStyle::SP_DialogCloseButton},
-                   TwipsRect(5940, 2295, 330, 330));
-    connect(cmdToolBarExit_, &QToolButton::clicked, this, &MainWorksheet::exit);
-
-    auto* lblFontSize = MakeLabel(this, "lblFontSize", "Font", 6330, 2085);
-    txtFontSize_ = new QLineEdit(QStringLiteral("8"), this);
-    Describe(txtFontSize_, "txtFontSize", "Font", "Select font size fro printing.");
-    txtFontSize_->setAlignment(Qt::AlignCenter);
-    txtFontSize_->setGeometry(TwipsRect(6300, 2295, 375, 315));
-    lblFontSize->setBuddy(txtFontSize_);
-
-    // The pay stub display, with the cipher key box and buttons in the strip below it.
-    rtfDisplay_ = new QPlainTextEdit(this);
-    Describe(rtfDisplay_, "rtfDisplay", "Pay stub");
+    txtFontSize_->setText(QStringLiteral("8"));
     rtfDisplay_->setFont(ScreenFont(8.5));
-    rtfDisplay_->setTabChangesFocus(true);
-    rtfDisplay_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    rtfDisplay_->setGeometry(TwipsRect(3855, 2670, 2820, kDisplayTall));
 
-    txtKeyInput_ = new QLineEdit(this);
-    Describe(txtKeyInput_, "txtKeyInput", "Key", "Enter the key for Encrypt and Decrypt.");
-    txtKeyInput_->setEchoMode(QLineEdit::Password);
-    txtKeyInput_->setGeometry(TwipsRect(4035, 4260, 1710, 315));
-    txtKeyInput_->hide();
-    const Tool cipherTools[2] = {
-        {"Encrypt", "security-high", QStyle::SP_ArrowDown},
-        {"Decrypt", "security-low", QStyle::SP_ArrowUp},
-    };
-    const int cipherLeft[2] = {5790, 6150};
+    const QIcon cipherIcons[2] = {QIcon::fromTheme("security-high", LockIcon(true)),
+                                  QIcon::fromTheme("security-low", LockIcon(false))};
     for (int i = 0; i < 2; ++i) {
-        cmdEncrypt_[i] = toolButton(QStringLiteral("cmdEncrypt_%1").arg(i), cipherTools[i],
-                                    TwipsRect(cipherLeft[i], 4245, 360, 360));
-        cmdEncrypt_[i]->hide();
+        cmdEncrypt_[i]->setIcon(cipherIcons[i]);
         connect(cmdEncrypt_[i], &QToolButton::clicked, this, [this, i] { runCipher(i == 0); });
     }
-
-    // Frequency panel.
-    auto* panel = new QFrame(this);
-    Describe(panel, "SSPanel1", "Pay frequency");
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Raised);
-    panel->setGeometry(TwipsRect(735, 3165, 3015, 1395));
-    const QString frequencyCaption[5] = {"Weekly", "Twice A Month", "Every Two Weeks", "Monthly",
-                                         "Bonus"};
-    const QRect frequencyRect[5] = {TwipsRect(45, 210, 1150, 255), TwipsRect(1215, 210, 1750, 255),
-                                    TwipsRect(45, 630, 2000, 255), TwipsRect(45, 1050, 1150, 255),
-                                    TwipsRect(1215, 1050, 1150, 255)};
-    auto* frequencyGroup = new QButtonGroup(this);
-    for (int i = 0; i < 5; ++i) {
-        auto* o = new QRadioButton(frequencyCaption[i], panel);
-        Describe(o, QStringLiteral("optFrequency_%1").arg(i), frequencyCaption[i],
-                 i < 4 ? "Select the frequency for the Income Amount enter above."
-                       : "Select if the Income amount is a one time bonus.");
-        o->setGeometry(frequencyRect[i]);
-        hover->watch(o);
-        frequencyGroup->addButton(o, i);
-        connect(o, &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) chooseFrequency(i);
-        });
-        optFrequency_[i] = o;
-    }
-
-    for (QLabel* label : {lblIncome, lblHours, lbl401k, lblPreTax, lblPreFICA, lblStateTax})
-        label->raise();
-    lblIncome->setBuddy(txtIncome_);
-    lblHours->setBuddy(txtHours_);
-    lbl401k->setBuddy(txt401k_);
-    lblPreTax->setBuddy(txtPreTax_);
-    lblPreFICA->setBuddy(txtPreFICA_);
-    lblStateTax->setBuddy(cboState_);
-
-    // Keyboard order follows the reading order of the screen.
-    const QList<QWidget*> order = {
-        txtIncome_,       txtHours_,         cmdAdditional_[1], optStatus_[0],   optStatus_[1],
-        optStatus_[2],    txt401k_,          txtPreTax_,        txtPreFICA_,     cboExemptions_,
-        cboState_,        cmdAdditional_[0], cmdToolBar_[0],    cmdToolBar_[1],  cmdToolBar_[2],
-        cmdToolBar_[3],   cmdToolBar_[4],    cmdToolBar_[5],    cmdToolBarExit_, txtFontSize_,
-        rtfDisplay_,      txtKeyInput_,      cmdEncrypt_[0],    cmdEncrypt_[1],  optFrequency_[0],
-        optFrequency_[1], optFrequency_[2],  optFrequency_[3],  optFrequency_[4]};
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
     setFocusProxy(txtIncome_);
+}
+
+void MainWorksheet::createCommands() {
+    struct Command {
+        QAction* WorksheetCommands::*member;
+        const char* hint;
+        QKeySequence shortcut;
+        QIcon icon;
+        void (MainWorksheet::*run)();
+        QToolButton* button;
+    };
+    const Command table[] = {
+        {&WorksheetCommands::calculate, "Calculate", QKeySequence(Qt::Key_F9),
+         QIcon::fromTheme("accessories-calculator",
+                          style()->standardIcon(QStyle::SP_DialogApplyButton)),
+         &MainWorksheet::calculate, cmdToolBar_[0]},
+        {&WorksheetCommands::open, "Open", QKeySequence::Open,
+         QIcon::fromTheme("document-open", style()->standardIcon(QStyle::SP_DialogOpenButton)),
+         &MainWorksheet::openStub, cmdToolBar_[1]},
+        {&WorksheetCommands::save, "Save", QKeySequence::Save,
+         QIcon::fromTheme("document-save", style()->standardIcon(QStyle::SP_DialogSaveButton)),
+         &MainWorksheet::saveStub, cmdToolBar_[2]},
+        {&WorksheetCommands::cipher, "Encrypt/Decrypt", QKeySequence(Qt::CTRL | Qt::Key_E),
+         QIcon::fromTheme("object-locked", LockIcon(true)), &MainWorksheet::toggleCipher,
+         cmdToolBar_[3]},
+        {&WorksheetCommands::print, "Print", QKeySequence::Print,
+         QIcon::fromTheme("document-print",
+                          style()->standardIcon(QStyle::SP_FileDialogDetailedView)),
+         &MainWorksheet::print, cmdToolBar_[4]},
+        {&WorksheetCommands::clear, "Clear", QKeySequence(),
+         QIcon::fromTheme("draw-eraser", EraserIcon()), &MainWorksheet::clear, cmdToolBar_[5]},
+        {&WorksheetCommands::exit, "Exit", QKeySequence(),
+         QIcon::fromTheme("application-exit", style()->standardIcon(QStyle::SP_DialogCloseButton)),
+         &MainWorksheet::exit, cmdToolBarExit_},
+    };
+    for (const Command& command : table) {
+        auto* action = new QAction(command.icon, tr(command.hint), this);
+        action->setObjectName(QStringLiteral("act") +
+                              QString::fromLatin1(command.hint).remove('/'));
+        action->setToolTip(tr(command.hint));
+        action->setShortcut(command.shortcut);
+        connect(action, &QAction::triggered, this, command.run);
+        commands_.*command.member = action;
+        if (command.button != nullptr) {
+            // The button shows the action; its name for assistive technology stays the hint.
+            const QString name = command.button->accessibleName();
+            command.button->setDefaultAction(action);
+            command.button->setAccessibleName(name);
+            command.button->setAutoRaise(false);
+        }
+    }
 }
 
 void MainWorksheet::load() {
@@ -409,7 +439,7 @@ void MainWorksheet::openStub() {
     const QString path = session_.chooseOpenPath(this, tr("Open a File"), kPayFilter);
     if (path.isEmpty()) return;
     // Like the stub itself, an opened file is a result to read, not a calculation to continue.
-    cmdToolBar_[0]->setEnabled(false);
+    commands_.calculate->setEnabled(false);
 
     QFile file(path);
     QString problem;
@@ -504,10 +534,6 @@ void MainWorksheet::emptyBoxes() {
     for (EntryBox* b : {txtIncome_, txtHours_, txt401k_, txtPreTax_, txtPreFICA_})
         b->setEntry(QString());
     rtfDisplay_->clear();
-}
-
-void MainWorksheet::pressToolBar(int index) {
-    if (index >= 0 && index < 6) cmdToolBar_[index]->click();
 }
 
 void MainWorksheet::openLocalTaxDialog(int page) {

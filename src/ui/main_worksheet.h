@@ -5,6 +5,7 @@
 
 #include "core/pipeline.h"
 
+class QAction;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -18,6 +19,19 @@ namespace qm::ui {
 
 class EntryBox;
 class Session;
+
+// The worksheet's commands, each one QAction made once with its shortcut. The toolbar buttons
+// show them (cmdToolBar_0 .. _5 and cmdToolBarExit); other screens trigger them. Disabling an
+// action disables every button that shows it.
+struct WorksheetCommands {
+    QAction* calculate = nullptr;  // F9
+    QAction* open = nullptr;       // Ctrl+O
+    QAction* save = nullptr;       // Ctrl+S
+    QAction* cipher = nullptr;     // Ctrl+E: shows or hides the key box and cipher buttons
+    QAction* print = nullptr;      // Ctrl+P
+    QAction* clear = nullptr;
+    QAction* exit = nullptr;  // closes the worksheet
+};
 
 // The main worksheet: the pay period's entries, the toolbar and the pay stub display.
 class MainWorksheet : public QWidget {
@@ -35,9 +49,8 @@ class MainWorksheet : public QWidget {
 
     // The navigation bar's "New": the five entry boxes and the display become empty.
     void emptyBoxes();
-    // Presses a toolbar button as a user would: 0 Calculate, 1 Open, 2 Save, 3 Encrypt/Decrypt,
-    // 4 Print, 5 Clear.
-    void pressToolBar(int index);
+    // The worksheet's commands, shown by its toolbar and triggered by the navigation items.
+    const WorksheetCommands& commands() const { return commands_; }
 
   signals:
     // The Exit button: whoever shows the worksheet closes it.
@@ -45,6 +58,7 @@ class MainWorksheet : public QWidget {
 
   private:
     void buildControls();
+    void createCommands();
     void load();
     void chooseFrequency(int index);
     WorksheetInputs inputs() const;
@@ -62,6 +76,7 @@ class MainWorksheet : public QWidget {
 
     Session& session_;
     WorksheetWork work_;
+    WorksheetCommands commands_;
 
     EntryBox* txtIncome_ = nullptr;
     EntryBox* txtHours_ = nullptr;

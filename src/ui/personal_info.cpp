@@ -18,8 +18,6 @@ namespace qm::ui {
 namespace {
 
 constexpr const char* kUser = "User";
-const QColor kHoverBlue(128, 128, 255);
-const QColor kDarkGrey(64, 64, 64);
 
 const char* CaptionFor(bool ticked) {
     return ticked ? "Show Me" : "Don't Show Me";
@@ -32,7 +30,7 @@ PersonalInfo::PersonalInfo(Session& session, QWidget* parent) : QWidget(parent),
     setWindowTitle(tr("Personal Information"));
     setFont(ScreenFont(8.25));
     SettingsStore& store = session_.settings();
-    auto* hover = new HoverColours(kHoverBlue, kDarkGrey, true, this);
+    auto* hover = new HoverColours(kDialogHover, kDialogText, true, this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(3);

@@ -51,6 +51,25 @@ class WorksheetTest : public QObject {
         QCOMPARE(Find<QLineEdit>(w, "txtIncome")->text(), QStringLiteral("$500.00"));
     }
 
+    // The toolbar's commands answer their shortcuts from anywhere in the worksheet.
+    void shortcutsRunTheCommands() {
+        MainWorksheet* w = openWorksheet();
+        TypeInto(w, "txtIncome", "500");
+        Click(w, "optStatus_1");
+        TypeIntoCombo(w, "cboExemptions", "1");
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus != nullptr);
+        QTest::keyClick(focus, Qt::Key_F9);
+        QCOMPARE(Display(w), QString::fromLatin1(kWorkedExampleStub));
+        run_->nextPath.clear();
+        QTest::keyClick(focus, Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(run_->dialogTitles, (QStringList{"Open a File", "Save File"}));
+        QTest::keyClick(focus, Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(Find(w, "txtKeyInput")->isVisible());
+        QCOMPARE(Find<QAbstractButton>(w, "cmdToolBar_1")->toolTip(), QStringLiteral("Open"));
+    }
+
     void moneyBoxRefusesUnreadableText() {
         MainWorksheet* w = openWorksheet();
         TypeInto(w, "txtIncome", "12abc");
