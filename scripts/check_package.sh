@@ -82,6 +82,16 @@ if ldd "$root/usr/bin/quillmark" | grep -q 'not found'; then
     fail "the desktop program needs a library the package does not depend on"
 fi
 
+step "quillmark starts from the unpacked package"
+# It runs until stopped; a start that ends by itself has failed. Its settings file appears where
+# quillmark(1) says, readable by its owner only.
+status=0
+XDG_CONFIG_HOME="$root/config" QT_QPA_PLATFORM=offscreen timeout 5 "$root/usr/bin/quillmark" \
+    >"$root/start.log" 2>&1 || status=$?
+[ "$status" -eq 124 ] || { cat "$root/start.log"; fail "quillmark ended with status $status"; }
+settings="$root/config/Quillmark/Quillmark98.ini"
+[ "$(stat -c %a "$settings" 2>/dev/null)" = 600 ] || fail "no owner-only settings file $settings"
+
 step "every option documented and completed"
 options=$("$calc" --help | grep -oE '(^|[ ,|])--?[a-z0-9][a-z0-9-]*' | sed 's/^[ ,|]//' | sort -u)
 man_text=$(MANWIDTH=200 man -l "$root/usr/share/man/man1/quillmark-calc.1.gz" 2>/dev/null)
