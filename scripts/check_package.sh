@@ -96,8 +96,21 @@ step "every option documented and completed"
 options=$("$calc" --help | grep -oE '(^|[ ,|])--?[a-z0-9][a-z0-9-]*' | sed 's/^[ ,|]//' | sort -u)
 man_text=$(MANWIDTH=200 man -l "$root/usr/share/man/man1/quillmark-calc.1.gz" 2>/dev/null)
 completion="$root/usr/share/bash-completion/completions/quillmark-calc"
-offered=$(bash -c 'source "$1"; COMP_WORDS=(quillmark-calc -); COMP_CWORD=1; _quillmark_calc
-    printf "%s\n" "${COMPREPLY[@]}"' _ "$completion")
+# What completing the words after quillmark-calc offers, with and without the bash-completion
+# package's helpers (the script works either way).
+complete_words() {
+    local line="quillmark-calc $*" helpers=/usr/share/bash-completion/bash_completion
+    for with in yes no; do
+        [ $with = no ] || [ -f $helpers ] || continue
+        bash -c '[ "$1" = yes ] && source "$2"; source "$3"; shift 3
+            COMP_LINE=$1; COMP_POINT=${#1}; shift; COMP_WORDS=(quillmark-calc "$@")
+            COMP_CWORD=$#; _quillmark_calc quillmark-calc "${COMP_WORDS[-1]}" "${COMP_WORDS[-2]}"
+            printf "%s\n" "${COMPREPLY[@]}"' _ $with $helpers "$completion" "$line" "$@"
+    done | sort -u
+}
+[ "$(complete_words --frequency mon)" = monthly ] || fail "completion of --frequency values fails"
+[ "$(complete_words --state 'New\ J')" = 'New\ Jersey' ] || fail "completion of state names fails"
+offered=$(complete_words -)
 missing=""
 for option in $options; do
     grep -qE -- "(^|[ ,])$option( |,|$)" <<<"$man_text" || missing+=" $option(man)"
