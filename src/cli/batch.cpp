@@ -1,6 +1,7 @@
 #include "cli/batch.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -66,6 +67,14 @@ class TextSource final : public ChunkSource {
 // more chunks while it runs on), then split in place: the fields point into the reader's buffer
 // and stay valid until the next call.
 class CsvReader {
+    // Bytes that change nothing inside an unquoted field.
+    static constexpr std::array<bool, 256> kPlain = [] {
+        std::array<bool, 256> plain{};
+        plain.fill(true);
+        plain[','] = plain['\n'] = plain['\r'] = false;
+        return plain;
+    }();
+
   public:
     CsvReader(ChunkSource& source, std::size_t chunkSize)
         : source_(source), chunkSize_(std::max<std::size_t>(chunkSize, 1)) {}
@@ -110,6 +119,12 @@ class CsvReader {
     bool scanAvailable() {
         const char* const buf = buf_.get();
         for (std::size_t i = scan_; i < end_; ++i) {
+            if (state_ == State::Unquoted) {
+                // Most bytes are plain text of an unquoted field.
+                while (i < end_ && kPlain[static_cast<unsigned char>(buf[i])])
+                    ++i;
+                if (i == end_) break;
+            }
             const char c = buf[i];
             switch (state_) {
                 case State::Quoted:
@@ -206,8 +221,8 @@ class CsvReader {
                 fields.emplace_back(start, static_cast<std::size_t>(out - start));
             } else {
                 char* const start = p;
-                char* const comma = static_cast<char*>(std::memchr(p, ',', end - p));
-                p = comma != nullptr ? comma : end;
+                while (p < end && *p != ',')
+                    ++p;
                 fields.emplace_back(start, static_cast<std::size_t>(p - start));
             }
             if (p == end) return;

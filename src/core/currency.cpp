@@ -76,82 +76,159 @@ Currency RoundToDollars(Currency amount) {
     return Currency::dollars(whole);
 }
 
-std::optional<Currency> ParseMoney(std::string_view text) {
-    std::string_view s = Trim(text);
-    bool negative = false;
+namespace {
+
+constexpr std::uint64_t kRawMax =
+    static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+
+// Plain whole dollars of up to 14 digits ("500", "0"): the common cell, and it cannot overflow.
+std::optional<Currency> PlainDollars(std::string_view s) {
+    if (s.empty() || s.size() > 14) return std::nullopt;
+    std::int64_t whole = 0;
+    for (const char c : s) {
+        if (c < '0' || c > '9') return std::nullopt;
+        whole = whole * 10 + (c - '0');
+    }
+    return Currency::fromRaw(whole * Currency::kScale);
+}
+
+// Takes the accounting parentheses, a sign and the dollar sign off the front of s ("($12)",
+// "-$5", "$-5"); sets negative. False for two minus signs.
+bool TakeSignAndSymbol(std::string_view& s, bool& negative) {
+    negative = false;
     if (s.size() >= 2 && s.front() == '(' && s.back() == ')') {
         negative = true;
         s = Trim(s.substr(1, s.size() - 2));
     }
-    auto takeSign = [&] {
-        if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
-            if (s.front() == '-') {
-                if (negative) return false;
-                negative = true;
-            }
-            s.remove_prefix(1);
+    const auto takeSign = [&] {
+        if (s.empty() || (s.front() != '-' && s.front() != '+')) return true;
+        if (s.front() == '-') {
+            if (negative) return false;
+            negative = true;
         }
+        s.remove_prefix(1);
         return true;
     };
-    if (!takeSign()) return std::nullopt;
+    if (!takeSign()) return false;
     if (!s.empty() && s.front() == '$') {
         s.remove_prefix(1);
-        if (!takeSign()) return std::nullopt;
+        if (!takeSign()) return false;
     }
-    if (s.empty()) return std::nullopt;
+    return true;
+}
 
-    // Accumulate as a non-negative count of 1/10000, rounding extra decimals half to even.
-    constexpr std::uint64_t kMax =
-        static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    std::uint64_t whole = 0;
-    std::uint64_t frac = 0;
-    int fracDigits = 0;
-    bool anyDigit = false;
-    bool inFrac = false;
-    bool prevDigit = false;
-    int roundDigit = -1;  // the fifth decimal
-    bool stickyBeyond = false;
-    for (char c : s) {
-        if (c >= '0' && c <= '9') {
-            anyDigit = true;
-            prevDigit = true;
-            const unsigned d = static_cast<unsigned>(c - '0');
-            if (!inFrac) {
-                if (whole > (kMax - d) / 10) return std::nullopt;
-                whole = whole * 10 + d;
-            } else if (fracDigits < 4) {
-                frac = frac * 10 + d;
-                ++fracDigits;
-            } else if (roundDigit < 0) {
-                roundDigit = static_cast<int>(d);
-            } else if (d != 0) {
-                stickyBeyond = true;
-            }
-        } else if (c == ',' && !inFrac && prevDigit) {
-            prevDigit = false;
-        } else if (c == '.' && !inFrac) {
-            inFrac = true;
-            prevDigit = false;
-        } else {
-            return std::nullopt;
+// The digits of an amount as they are read: whole dollars, up to four decimals, and what the
+// digits past the fourth decimal say about rounding.
+class AmountDigits {
+  public:
+    // Takes one character; false when it cannot be part of an amount here.
+    bool take(char c) {
+        if (c >= '0' && c <= '9') return digit(static_cast<unsigned>(c - '0'));
+        if (c == ',' && !inFrac_ && prevDigit_) {
+            prevDigit_ = false;  // a grouping comma must follow a digit
+            return true;
         }
+        if (c == '.' && !inFrac_) {
+            inFrac_ = true;
+            prevDigit_ = false;
+            return true;
+        }
+        return false;
     }
-    if (!anyDigit) return std::nullopt;
-    if (!prevDigit && !inFrac) return std::nullopt;  // trailing comma
-    for (; fracDigits < 4; ++fracDigits)
-        frac *= 10;
-    if (whole > kMax / Currency::kScale) return std::nullopt;
-    std::uint64_t raw = whole * Currency::kScale + frac;
-    if (roundDigit > 5 || (roundDigit == 5 && (stickyBeyond || (raw & 1) != 0))) ++raw;
-    if (raw > kMax) return std::nullopt;
-    const auto value = static_cast<std::int64_t>(raw);
+
+    // The count of 1/10000 dollar, rounded half to even; nothing without a digit, after a
+    // trailing comma, or out of range.
+    std::optional<std::uint64_t> raw() const {
+        if (!anyDigit_ || (!prevDigit_ && !inFrac_)) return std::nullopt;
+        if (whole_ > kRawMax / Currency::kScale) return std::nullopt;
+        std::uint64_t frac = frac_;
+        for (int digits = fracDigits_; digits < 4; ++digits)
+            frac *= 10;
+        std::uint64_t raw = whole_ * Currency::kScale + frac;
+        const bool up = roundDigit_ > 5 || (roundDigit_ == 5 && (sticky_ || (raw & 1) != 0));
+        if (up) ++raw;
+        if (raw > kRawMax) return std::nullopt;
+        return raw;
+    }
+
+  private:
+    bool digit(unsigned d) {
+        anyDigit_ = prevDigit_ = true;
+        if (!inFrac_) {
+            if (whole_ > (kRawMax - d) / 10) return false;
+            whole_ = whole_ * 10 + d;
+        } else if (fracDigits_ < 4) {
+            frac_ = frac_ * 10 + d;
+            ++fracDigits_;
+        } else if (roundDigit_ < 0) {
+            roundDigit_ = static_cast<int>(d);
+        } else if (d != 0) {
+            sticky_ = true;
+        }
+        return true;
+    }
+
+    std::uint64_t whole_ = 0;
+    std::uint64_t frac_ = 0;
+    int fracDigits_ = 0;
+    int roundDigit_ = -1;  // the fifth decimal
+    bool sticky_ = false;  // a non-zero digit after the fifth decimal
+    bool anyDigit_ = false;
+    bool inFrac_ = false;
+    bool prevDigit_ = false;
+};
+
+}  // namespace
+
+std::optional<Currency> ParseMoney(std::string_view text) {
+    if (const auto plain = PlainDollars(text)) return plain;
+    std::string_view s = Trim(text);
+    bool negative = false;
+    if (!TakeSignAndSymbol(s, negative)) return std::nullopt;
+    AmountDigits digits;
+    for (const char c : s)
+        if (!digits.take(c)) return std::nullopt;
+    const auto raw = digits.raw();
+    if (!raw) return std::nullopt;
+    const auto value = static_cast<std::int64_t>(*raw);
     return Currency::fromRaw(negative ? -value : value);
 }
+
+namespace {
+
+constexpr double kPowersOf10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// A plain decimal of at most 15 digits ("6", "0.06", "-1.5"): the digits as a whole number
+// divided by a power of ten are both exact, so the one division rounds exactly as reading the
+// text would.
+std::optional<double> PlainDecimal(std::string_view s) {
+    const bool negative = !s.empty() && s.front() == '-';
+    if (negative) s.remove_prefix(1);
+    std::int64_t digits = 0;
+    int count = 0;
+    int decimals = -1;
+    for (const char c : s) {
+        if (c == '.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++count > 15) return std::nullopt;
+        digits = digits * 10 + (c - '0');
+        if (decimals >= 0) ++decimals;
+    }
+    if (count == 0 || decimals == 0) return std::nullopt;  // "", ".", "5." go the long way
+    const double value = static_cast<double>(digits) / kPowersOf10[decimals < 0 ? 0 : decimals];
+    return negative ? -value : value;
+}
+
+}  // namespace
 
 std::optional<double> ParseNumber(std::string_view text) {
     std::string_view s = Trim(text);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     if (s.empty()) return std::nullopt;
+    if (const auto plain = PlainDecimal(s)) return plain;
     double value = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (ec != std::errc{} || end != s.data() + s.size() || !std::isfinite(value))
