@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/currency.h"
+#include "core/pay_raise.h"
 #include "ui/controls.h"
 #include "ui/main_worksheet.h"
 #include "ui/session.h"
@@ -21,12 +22,12 @@ namespace {
 
 const QColor kEntryBackground(252, 252, 240);
 
-bool IsBlank(const QString& s) {
-    return s.trimmed().isEmpty();
+std::string S(const QString& s) {
+    return s.toStdString();
 }
 
-std::optional<double> Number(const QString& s) {
-    return ParseNumber(s.toStdString());
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
 }
 
 // Clicking or tabbing into a box selects its whole text, so typing replaces it.
@@ -74,8 +75,8 @@ QLineEdit* DialogBox(QWidget* parent, const QString& name, const QString& captio
 
 }  // namespace
 
-LocalTaxRaiseDialog::LocalTaxRaiseDialog(Session& session, const MainWorksheet* creator)
-    : QWidget(nullptr,
+LocalTaxRaiseDialog::LocalTaxRaiseDialog(Session& session)
+    : QDialog(nullptr,
               Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       session_(session) {
     setObjectName(QStringLiteral("frmMisc"));
@@ -119,20 +120,12 @@ LocalTaxRaiseDialog::LocalTaxRaiseDialog(Session& session, const MainWorksheet* 
     });
 
     move(175, 175);
-
-    // The present hourly wage, worked out once from the worksheet that created the dialog.
-    if (creator != nullptr) {
-        const auto income = ParseMoney(creator->incomeEntry().toStdString());
-        const QString hoursText = creator->hoursEntry();
-        const auto hours = IsBlank(hoursText) ? std::optional<double>(0) : Number(hoursText);
-        if (income && !income->isZero() && hours && *hours != 0) {
-            try {
-                lblOldShow_->setText(QString::fromStdString(
-                    FormatCurrency(Currency::fromDouble(income->toDouble() / *hours))));
-            } catch (const MoneyOverflow&) {
-            }
-        }
-    }
+    setAccessibleName(windowTitle());
+    connect(&session_, &Session::localTaxChanged, this, [this] {
+        txtTaxPerCnt_->setText(Q(session_.localTax.percent));
+        for (int i = 0; i < 4; ++i)
+            chkAddGross_[i]->setChecked(session_.localTax.boxes[i]);
+    });
 }
 
 void LocalTaxRaiseDialog::buildLocalTaxPage(QWidget* page) {
@@ -148,11 +141,22 @@ void LocalTaxRaiseDialog::buildLocalTaxPage(QWidget* page) {
     txtTaxPerCnt_->setMaximumWidth(Twips(900));
     auto* lblpercent = Label(page, "lblpercent", "Enter the Percent");
     lblpercent->setBuddy(txtTaxPerCnt_);
+    // The rate that will be applied, so "0.5" (a half) is seen to mean 50% before OK.
+    lblPercentApplied_ = new QLabel(page);
+    Describe(lblPercentApplied_, "lblPercentApplied", QString(), QString());
+    SetTextColour(lblPercentApplied_, kDialogText);
     auto* row = new QHBoxLayout;
     row->addWidget(finger);
     row->addWidget(txtTaxPerCnt_);
+    row->addWidget(lblPercentApplied_);
     row->addWidget(lblpercent, 1);
     layout->addLayout(row, 0, 0);
+    txtTaxPerCnt_->setText(Q(session_.localTax.percent));
+    showAppliedPercent();
+    connect(txtTaxPerCnt_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        session_.localTax.percent = S(text);
+        showAppliedPercent();
+    });
 
     layout->addWidget(Label(page, "lblInstruct",
                             "Select the option(s) below that apply.  If you are in doubt, check "
@@ -166,7 +170,11 @@ void LocalTaxRaiseDialog::buildLocalTaxPage(QWidget* page) {
         auto* box = new QCheckBox(captions[i], page);
         Describe(box, QStringLiteral("chkAddGross_%1").arg(i), captions[i]);
         hover->watch(box);
-        connect(box, &QCheckBox::clicked, this, [this, i](bool ticked) { coupleBoxes(i, ticked); });
+        box->setChecked(session_.localTax.boxes[i]);
+        connect(box, &QCheckBox::toggled, this, [this, i](bool ticked) {
+            session_.localTax.boxes[i] = ticked;
+            coupleBoxes(i, ticked);
+        });
         layout->addWidget(box, rowOf[i], 0);
         chkAddGross_[i] = box;
     }
@@ -210,19 +218,21 @@ void LocalTaxRaiseDialog::buildRaisePage(QWidget* page) {
     layout->addWidget(Label(page, "lblOr", "or"), 2, 0, 1, 3, Qt::AlignHCenter);
     layout->addWidget(Label(page, "lblCompare", "Enter your new hourly wage."), 3, 0, 1, 3);
 
-    lblOldShow_ = new QLabel(page);
+    // A read-only field, so a screen reader reads the wage as its value.
+    lblOldShow_ = new QLineEdit(page);
     Describe(lblOldShow_, "lblOldShow", "Old", "The present hourly wage.");
-    lblOldShow_->setFrameShape(QFrame::Box);
+    lblOldShow_->setReadOnly(true);
     lblOldShow_->setAlignment(Qt::AlignCenter);
-    lblOldShow_->setAutoFillBackground(true);
     QPalette p = lblOldShow_->palette();
-    p.setColor(QPalette::Window, kEntryBackground);
+    p.setColor(QPalette::Base, kEntryBackground);
     lblOldShow_->setPalette(p);
     txtRaise_[1] = DialogBox(page, "txtRaise_1", "New", selectAll);
     txtRaise_[1]->setAlignment(Qt::AlignCenter);
     layout->addWidget(lblOldShow_, 4, 0);
     layout->addWidget(txtRaise_[1], 4, 1);
-    layout->addWidget(Label(page, "lblOld", "Old"), 5, 0, Qt::AlignHCenter);
+    auto* lblOld = Label(page, "lblOld", "Old");
+    lblOld->setBuddy(lblOldShow_);
+    layout->addWidget(lblOld, 5, 0, Qt::AlignHCenter);
     auto* lblNew = Label(page, "lblNew", "New");
     lblNew->setBuddy(txtRaise_[1]);
     layout->addWidget(lblNew, 5, 1, Qt::AlignHCenter);
@@ -232,7 +242,8 @@ void LocalTaxRaiseDialog::buildRaisePage(QWidget* page) {
     hover->watch(ok);
     connect(ok, &QPushButton::clicked, this, &LocalTaxRaiseDialog::acceptRaise);
     layout->addWidget(ok, 4, 2, Qt::AlignRight);
-    setTabOrder(txtRaise_[0], txtRaise_[1]);
+    setTabOrder(txtRaise_[0], lblOldShow_);
+    setTabOrder(lblOldShow_, txtRaise_[1]);
     setTabOrder(txtRaise_[1], ok);
 }
 
@@ -248,6 +259,11 @@ void LocalTaxRaiseDialog::showLocalTaxPage() {
 }
 
 void LocalTaxRaiseDialog::showRaisePage() {
+    // The present wage from what the worksheet shows now.
+    std::optional<Currency> old;
+    if (MainWorksheet* worksheet = session_.worksheet())
+        old = HourlyWage(S(worksheet->incomeEntry()), S(worksheet->hoursEntry()));
+    lblOldShow_->setText(old ? Q(FormatCurrency(*old)) : QString());
     pnlLocal_->hide();
     pnlRaise_->show();
     show();
@@ -257,20 +273,13 @@ void LocalTaxRaiseDialog::showRaisePage() {
     txtRaise_[0]->selectAll();
 }
 
-LocalTaxEntries LocalTaxRaiseDialog::entries() const {
-    LocalTaxEntries e;
-    e.percent = txtTaxPerCnt_->text().toStdString();
-    for (int i = 0; i < 4; ++i)
-        e.boxes[i] = chkAddGross_[i]->isChecked();
-    return e;
-}
-
-QString LocalTaxRaiseDialog::percentText() const {
-    return txtTaxPerCnt_->text();
-}
-
-void LocalTaxRaiseDialog::setPercentText(const QString& text) {
-    txtTaxPerCnt_->setText(text);
+void LocalTaxRaiseDialog::showAppliedPercent() {
+    const QString text = txtTaxPerCnt_->text();
+    const std::optional<double> typed =
+        text.trimmed().isEmpty() ? std::optional<double>(0) : ParseNumber(S(text));
+    lblPercentApplied_->setText(
+        typed ? QStringLiteral("= %1%").arg(PercentEntry(*typed) * 100, 0, 'g', 12) : QString());
+    lblPercentApplied_->setAccessibleName(lblPercentApplied_->text());
 }
 
 void LocalTaxRaiseDialog::coupleBoxes(int index, bool ticked) {
@@ -286,8 +295,10 @@ void LocalTaxRaiseDialog::coupleBoxes(int index, bool ticked) {
 void LocalTaxRaiseDialog::acceptLocalTax() {
     PayRecord& rec = session_.record();
     // The rate as the Calculate button reads it; the wage base in this dialog's own order.
-    ReadLocalTaxEntries(rec, LocalTaxEntries{txtTaxPerCnt_->text().toStdString(), {}});
+    ReadLocalTaxEntries(rec, LocalTaxEntries{S(txtTaxPerCnt_->text()), {}});
     const auto ticked = [this](int i) { return chkAddGross_[i]->isChecked(); };
+    // No box ticked: no wage base, so no local tax.
+    rec.LocalTaxBase = 0;
     if (ticked(0)) rec.LocalTaxBase = 1;
     if (ticked(3)) rec.LocalTaxBase = 5;
     if (ticked(1)) rec.LocalTaxBase = 2;
@@ -300,28 +311,12 @@ void LocalTaxRaiseDialog::acceptRaise() {
     PayRecord& rec = session_.record();
     MainWorksheet* worksheet = session_.worksheet();
     rec.IncomeSource = 1;
-
-    if (IsBlank(txtRaise_[0]->text())) txtRaise_[0]->setText(QStringLiteral("0"));
-    std::optional<double> fraction = Number(txtRaise_[0]->text());
-    if (fraction && *fraction >= 1) {
-        *fraction /= 100;
-        txtRaise_[0]->setText(QString::fromStdString(FormatNumber(*fraction)));
-    }
-    const auto old = ParseMoney(lblOldShow_->text().toStdString());
-    if (IsBlank(txtRaise_[1]->text()) && fraction && old) {
-        const double oldWage = old->toDouble();
-        txtRaise_[1]->setText(QString::fromStdString(FormatNumber(oldWage + *fraction * oldWage)));
-    }
-    StepLog log;
-    if (fraction)
-        Step(log, [&] { rec.AdjustedWages = rec.GrossPay + rec.GrossPay.times(*fraction); });
-    if (!IsBlank(txtRaise_[1]->text()) && worksheet != nullptr) {
-        const QString hoursText = worksheet->hoursEntry();
-        const auto hours = IsBlank(hoursText) ? std::optional<double>(0) : Number(hoursText);
-        const auto wage = Number(txtRaise_[1]->text());
-        if (wage && hours)
-            Step(log, [&] { rec.AdjustedWages = Currency::fromDouble(*wage * *hours); });
-    }
+    const RaiseResult raise = ApplyRaise(
+        {S(txtRaise_[0]->text()), S(txtRaise_[1]->text()), ParseMoney(S(lblOldShow_->text())),
+         worksheet != nullptr ? S(worksheet->hoursEntry()) : std::string(), rec.GrossPay});
+    txtRaise_[0]->setText(Q(raise.percent));
+    txtRaise_[1]->setText(Q(raise.newWage));
+    if (raise.adjustedWages) rec.AdjustedWages = *raise.adjustedWages;
     if (worksheet != nullptr) worksheet->recalculateForRaise();
     hide();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 #include <array>
 
 #include "core/pipeline.h"
@@ -19,25 +19,22 @@ class Session;
 
 // The local tax and raise dialog: a small top-most tool window with a local tax page (percent
 // and wage base) and a raise page (percentage or new hourly wage). It is not modal; its OK
-// buttons hide it, so its entries stay for the rest of the run.
-class LocalTaxRaiseDialog : public QWidget {
+// buttons (and Escape) hide it. The local tax entries it shows are the session's: every change
+// of its boxes is one of the session's entries, which Calculate reads.
+class LocalTaxRaiseDialog : public QDialog {
     Q_OBJECT
   public:
-    // `creator`: the worksheet whose income and hours give the present hourly wage.
-    LocalTaxRaiseDialog(Session& session, const MainWorksheet* creator);
+    explicit LocalTaxRaiseDialog(Session& session);
 
     void showLocalTaxPage();
+    // Shows the raise page with the present hourly wage of the worksheet's income and hours.
     void showRaisePage();
-
-    // The local tax page as the Calculate button reads it.
-    LocalTaxEntries entries() const;
-    QString percentText() const;
-    void setPercentText(const QString& text);
 
   private:
     void buildLocalTaxPage(QWidget* page);
     void buildRaisePage(QWidget* page);
     void coupleBoxes(int index, bool ticked);
+    void showAppliedPercent();
     void acceptLocalTax();
     void acceptRaise();
 
@@ -47,9 +44,10 @@ class LocalTaxRaiseDialog : public QWidget {
     QWidget* pnlLocal_ = nullptr;
     QWidget* pnlRaise_ = nullptr;
     QLineEdit* txtTaxPerCnt_ = nullptr;
+    QLabel* lblPercentApplied_ = nullptr;
     std::array<QCheckBox*, 4> chkAddGross_{};
     std::array<QLineEdit*, 2> txtRaise_{};
-    QLabel* lblOldShow_ = nullptr;
+    QLineEdit* lblOldShow_ = nullptr;
 };
 
 }  // namespace qm::ui

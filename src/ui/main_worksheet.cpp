@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QTextDocument>
 #include <QToolButton>
+#include <algorithm>
 
 #include "core/currency.h"
 #include "files/cipher.h"
@@ -349,10 +350,8 @@ void MainWorksheet::load() {
     if (in.payFrequency) rec.PayFrequency = *in.payFrequency;
     if (in.filingStatus) rec.FilingStatus = *in.filingStatus;
 
-    // The dialog holds the local tax entries even while it is not shown.
-    LocalTaxRaiseDialog* dialog = session_.localTaxDialog(this);
     if (in.localPercent) {
-        dialog->setPercentText(Q(FormatNumber(*in.localPercent)));
+        session_.setLocalTaxPercent(FormatNumber(*in.localPercent));
         rec.LocalTaxRate = PercentEntry(*in.localPercent);
     }
     if (in.stateSpecialValue) rec.StateSpecialValue = *in.stateSpecialValue;
@@ -407,8 +406,10 @@ void MainWorksheet::showStub() {
 
 void MainWorksheet::calculate() {
     PayRecord& rec = session_.record();
-    LocalTaxRaiseDialog* dialog = session_.localTaxDialog(this);
-    const LocalTaxEntries entries = dialog->entries();
+    const LocalTaxEntries& entries = session_.localTax;
+    // No wage-base box ticked is no local tax, whatever base an earlier OK chose.
+    if (std::none_of(entries.boxes.begin(), entries.boxes.end(), [](bool b) { return b; }))
+        rec.LocalTaxBase = 0;
     StepLog log;
     PressCalculate(rec, inputs(), &entries, CalcEnv{session_.settings(), work_, log});
     cmdAdditional_[1]->show();
@@ -418,7 +419,7 @@ void MainWorksheet::calculate() {
     if (exemptionsIndex < 0) exemptionsIndex = cboExemptions_->currentIndex();
     StoreInputs(session_.settings(), rec,
                 WorksheetEntries{txtHours_->entry().toStdString(), cboState_->currentIndex(),
-                                 exemptionsIndex, dialog->percentText().toStdString()});
+                                 exemptionsIndex, entries.percent});
 
     if (const auto size = ParseNumber(txtFontSize_->text().toStdString());
         size && *size > 0 && *size < 200) {
@@ -537,7 +538,7 @@ void MainWorksheet::emptyBoxes() {
 }
 
 void MainWorksheet::openLocalTaxDialog(int page) {
-    LocalTaxRaiseDialog* dialog = session_.localTaxDialog(this);
+    LocalTaxRaiseDialog* dialog = session_.localTaxDialog();
     if (page == 0)
         dialog->showLocalTaxPage();
     else

@@ -22,9 +22,20 @@ QValidator::State ReadableValidator::validate(QString& input, int&) const {
 EntryBox::EntryBox(Kind kind, QWidget* parent) : QLineEdit(parent), kind_(kind) {
     setValidator(new ReadableValidator([this](const QString& t) { return readable(t); },
                                        kind == Kind::kMoney ? "$,.()-+ " : ".-+ ", this));
-    connect(this, &QLineEdit::textEdited, this, [this] {
-        if (hasFocus() && readable(text())) entry_ = text();
-    });
+    // Whatever changes the text (typing, pasting, undo, code or an assistive-technology client)
+    // changes the entry, so the box never shows one value while another is used.
+    connect(this, &QLineEdit::textChanged, this, &EntryBox::takeText);
+}
+
+void EntryBox::takeText(const QString& text) {
+    if (formatting_) return;
+    if (readable(text)) {
+        entry_ = text;
+    } else if (!hasFocus()) {
+        // Text that cannot be read, set from outside while nobody is typing, is refused at once:
+        // the box goes back to the last readable entry.
+        showDisplayForm();
+    }
 }
 
 bool EntryBox::readable(const QString& text) const {
@@ -34,41 +45,41 @@ bool EntryBox::readable(const QString& text) const {
 }
 
 QString EntryBox::entry() const {
-    if (hasFocus() && readable(text())) return text();
     return entry_;
 }
 
 void EntryBox::setEntry(const QString& text) {
     entry_ = readable(text) ? text : QString();
     if (hasFocus())
-        setText(entry_);
+        showText(entry_);
     else
         showDisplayForm();
+}
+
+void EntryBox::showText(const QString& text) {
+    formatting_ = true;
+    setText(text);
+    formatting_ = false;
 }
 
 void EntryBox::showDisplayForm() {
     if (kind_ == Kind::kMoney && !entry_.trimmed().isEmpty()) {
         if (const auto amount = ParseMoney(entry_.toStdString())) {
-            setText(QString::fromStdString(FormatCurrency(*amount)));
+            showText(QString::fromStdString(FormatCurrency(*amount)));
             return;
         }
     }
-    setText(entry_);
-}
-
-void EntryBox::commit() {
-    if (readable(text())) entry_ = text();
+    showText(entry_);
 }
 
 void EntryBox::focusInEvent(QFocusEvent* event) {
-    setText(entry_);
+    showText(entry_);
     QLineEdit::focusInEvent(event);
     selectAll();
     selectOnPress_ = event->reason() == Qt::MouseFocusReason;
 }
 
 void EntryBox::focusOutEvent(QFocusEvent* event) {
-    commit();
     QLineEdit::focusOutEvent(event);
     // A context menu is no leaving of the box.
     if (event->reason() != Qt::PopupFocusReason) showDisplayForm();

@@ -20,10 +20,11 @@ class ReadableValidator : public QValidator {
     QString allowedChars_;
 };
 
-// An entry box for money or a plain number. It keeps the text as typed; while it does not have
-// the focus it shows that text in display form (money as "$1,234.50" / "($12.00)"). Getting the
-// focus selects the whole text, so typing replaces it. A text that cannot be read is never kept:
-// leaving the box with one brings back the last readable text.
+// An entry box for money or a plain number. Its entry is the last readable text the box held,
+// however it got there; while it does not have the focus it shows that text in display form
+// (money as "$1,234.50" / "($12.00)"). Getting the focus selects the whole text, so typing
+// replaces it. A text that cannot be read is never kept: leaving the box with one brings back
+// the last readable text, and one set from outside while the box has no focus is refused at once.
 class EntryBox : public QLineEdit {
     Q_OBJECT
   public:
@@ -41,11 +42,14 @@ class EntryBox : public QLineEdit {
 
   private:
     bool readable(const QString& text) const;
+    void takeText(const QString& text);
+    // Shows a form of the entry (as typed, or the display form) without taking it as typed.
+    void showText(const QString& text);
     void showDisplayForm();
-    void commit();
 
     Kind kind_;
     QString entry_;
+    bool formatting_ = false;
     bool selectOnPress_ = false;
 };
 

@@ -84,11 +84,15 @@ PersonalInfo::PersonalInfo(Session& session, QWidget* parent) : QWidget(parent),
         options->addWidget(o);
         optMaritalStatus_[i] = o;
     }
+    // The status this screen stored, when it stored one; else the worksheet's.
+    int shown = -1;
+    const char* const marital[3] = {"Marital0", "Marital1", "Marital2"};
+    for (int i = 0; i < 3 && shown < 0; ++i)
+        if (store.read(kUser, marital[i], "") == "True") shown = i;
     const auto status = ParseCount(store.read("Settings", "MaritalStat", "0"));
-    if (status) {
-        session_.record().FilingStatus = *status;
-        if (*status == 0 || *status == 1) optMaritalStatus_[*status]->setChecked(true);
-    }
+    if (status) session_.record().FilingStatus = *status;
+    if (shown < 0 && status && (*status == 0 || *status == 1)) shown = *status;
+    if (shown >= 0) optMaritalStatus_[shown]->setChecked(true);
 
     // The box shows the stored start-up choice: ticked opens this screen at start-up.
     const auto dontShow = ParseNumber(store.read(kUser, "DontShow", "0"));
@@ -98,7 +102,7 @@ PersonalInfo::PersonalInfo(Session& session, QWidget* parent) : QWidget(parent),
              "Tick to open this screen when the program starts.");
     chkDontShow_->setChecked(ticked);
     hover->watch(chkDontShow_);
-    connect(chkDontShow_, &QCheckBox::clicked, this, &PersonalInfo::startUpChoice);
+    connect(chkDontShow_, &QCheckBox::toggled, this, &PersonalInfo::startUpChoice);
     actions->addWidget(chkDontShow_);
 
     auto* ok = new QPushButton(tr("OK"), this);

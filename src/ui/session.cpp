@@ -26,8 +26,13 @@ Session::~Session() {
     delete localTaxDialog_;
 }
 
-LocalTaxRaiseDialog* Session::localTaxDialog(const MainWorksheet* creator) {
-    if (!localTaxDialog_) localTaxDialog_ = new LocalTaxRaiseDialog(*this, creator);
+void Session::setLocalTaxPercent(const std::string& percent) {
+    localTax.percent = percent;
+    emit localTaxChanged();
+}
+
+LocalTaxRaiseDialog* Session::localTaxDialog() {
+    if (!localTaxDialog_) localTaxDialog_ = new LocalTaxRaiseDialog(*this);
     return localTaxDialog_;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/pay_record.h"
+#include "core/pipeline.h"
 #include "settings/settings_store.h"
 
 class QWidget;
@@ -15,8 +16,8 @@ namespace qm::ui {
 class MainWorksheet;
 class LocalTaxRaiseDialog;
 
-// What the screens of one run share: the pay record, the settings store, the local tax and
-// raise dialog (which outlives the worksheets), and the few platform services a test replaces.
+// What the screens of one run share: the pay record, the settings store, the local tax entries
+// and their dialog (which outlive the worksheets), and the few platform services a test replaces.
 class Session : public QObject {
     Q_OBJECT
   public:
@@ -26,8 +27,14 @@ class Session : public QObject {
     PayRecord& record() { return record_; }
     SettingsStore& settings() { return settings_; }
 
-    // The local tax and raise dialog, created on first use from the boxes of `creator`.
-    LocalTaxRaiseDialog* localTaxDialog(const MainWorksheet* creator);
+    // The local tax entries of the run (percent box and wage-base boxes): restored by the
+    // worksheet's load, shown and changed by the local tax dialog, read by Calculate.
+    LocalTaxEntries localTax;
+    // Replaces the percent entry and tells the dialog, which shows it.
+    void setLocalTaxPercent(const std::string& percent);
+
+    // The local tax and raise dialog, created when first shown.
+    LocalTaxRaiseDialog* localTaxDialog();
 
     // The worksheet the raise dialog recalculates: the open one, or one the main window opens.
     std::function<MainWorksheet*()> worksheetProvider;
@@ -43,6 +50,9 @@ class Session : public QObject {
     PathChooser chooseOpenPath;
     PathChooser chooseSavePath;
     std::function<void(QWidget* parent, const QString& title, const QString& text)> tellUser;
+
+  signals:
+    void localTaxChanged();
 
   private:
     PayRecord& record_;

@@ -1,4 +1,5 @@
 // The local tax and raise dialog: its entries read by Calculate, its OK buttons and the raise.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QtTest>
@@ -24,7 +25,7 @@ class LocalTaxRaiseTest : public QObject {
         if (!Activate(sheet_.get())) qFatal("the worksheet did not become active");
         return sheet_.get();
     }
-    LocalTaxRaiseDialog* dialog() { return run_->session->localTaxDialog(nullptr); }
+    LocalTaxRaiseDialog* dialog() { return run_->session->localTaxDialog(); }
     QString stubLine(int index) { return Display(sheet_.get()).split('\n').value(index); }
 
   private slots:
@@ -163,7 +164,7 @@ class LocalTaxRaiseTest : public QObject {
         QCOMPARE(run_->record.LocalTax, 10_usd);
     }
 
-    // Old 12.50 an hour (500 for 40 hours stored when the dialog was created).
+    // Old 12.50 an hour (500 for 40 hours restored by the worksheet).
     void raiseByPercentageAndByNewWage() {
         run_->settings->write("Settings", "IncAmt", "500");
         run_->settings->write("Settings", "Hours", "40");
@@ -171,9 +172,9 @@ class LocalTaxRaiseTest : public QObject {
         Click(w, "cmdToolBar_0");
         QVERIFY(Find(w, "cmdAdditional_1")->isVisible());
         LocalTaxRaiseDialog* d = dialog();
-        QCOMPARE(Find<QLabel>(d, "lblOldShow")->text(), QStringLiteral("$12.50"));
 
         Click(w, "cmdAdditional_1");
+        QCOMPARE(Find<QLineEdit>(d, "lblOldShow")->text(), QStringLiteral("$12.50"));
         TypeInto(d, "txtRaise_0", "3");
         Click(d, "cmdExit_2");
         QCOMPARE(Find<QLineEdit>(d, "txtRaise_0")->text(), QStringLiteral("0.03"));
@@ -201,17 +202,138 @@ class LocalTaxRaiseTest : public QObject {
         QCOMPARE(run_->record.GrossPay, 500_usd);
     }
 
-    void raiseWithoutOldWageAppliesThePercentageToGross() {
-        MainWorksheet* w = openWorksheet();  // income 0 when the dialog is made: no Old wage
-        TypeInto(w, "txtIncome", "500");
+    // Old is worked out when the raise page opens, from what the worksheet shows then; the
+    // dialog made before (by the local tax button, with income 0) does not keep an older wage.
+    void oldWageFollowsTheWorksheet() {
+        MainWorksheet* w = openWorksheet();
+        Click(w, "cmdAdditional_0");
+        QVERIFY(Activate(w));
+        TypeInto(w, "txtIncome", "1000");
+        TypeInto(w, "txtHours", "40");
         Click(w, "cmdToolBar_0");
         Click(w, "cmdAdditional_1");
         LocalTaxRaiseDialog* d = dialog();
-        QCOMPARE(Find<QLabel>(d, "lblOldShow")->text(), QString());
+        auto* old = Find<QLineEdit>(d, "lblOldShow");
+        QCOMPARE(old->text(), QStringLiteral("$25.00"));
+        // A screen reader reads the wage as the field's value, named "Old".
+        QCOMPARE(AccessibleValue(old), QStringLiteral("$25.00"));
+        QCOMPARE(old->accessibleName(), QStringLiteral("Old"));
+        TypeInto(d, "txtRaise_0", "3");
+        Click(d, "cmdExit_2");
+        QCOMPARE(Find<QLineEdit>(d, "txtRaise_1")->text(), QStringLiteral("25.75"));
+        QCOMPARE(run_->record.GrossPay, 1030_usd);
+    }
+
+    void raiseWithoutOldWageAppliesThePercentageToGross() {
+        MainWorksheet* w = openWorksheet();
+        TypeInto(w, "txtIncome", "500");
+        Click(w, "optFrequency_4");  // a bonus has no hours, so no hourly wage
+        Click(w, "cmdToolBar_0");
+        Click(w, "cmdAdditional_1");
+        LocalTaxRaiseDialog* d = dialog();
+        QCOMPARE(Find<QLineEdit>(d, "lblOldShow")->text(), QString());
         TypeInto(d, "txtRaise_0", "3");
         Click(d, "cmdExit_2");
         QCOMPARE(Find<QLineEdit>(d, "txtRaise_1")->text(), QString());
         QCOMPARE(run_->record.GrossPay, 515_usd);
+    }
+
+    // Unticking every wage-base box, then OK or Calculate: no local tax.
+    void noWageBaseIsNoLocalTax() {
+        MainWorksheet* w = openWorksheet();
+        TypeInto(w, "txtIncome", "1000");
+        Click(w, "cmdAdditional_0");
+        LocalTaxRaiseDialog* d = dialog();
+        TypeInto(d, "txtTaxPerCnt", "2");
+        Click(d, "chkAddGross_0");
+        Click(d, "cmdExit_0");
+        QVERIFY(Activate(w));
+        Click(w, "cmdToolBar_0");
+        QCOMPARE(run_->record.LocalTax, 20_usd);
+
+        Click(w, "cmdAdditional_0");
+        Click(d, "chkAddGross_0");
+        QVERIFY(Activate(w));
+        Click(w, "cmdToolBar_0");
+        QCOMPARE(run_->record.LocalTax, 0_usd);
+        QCOMPARE(stubLine(6), QStringLiteral("Local Tax: \t$0.00"));
+
+        Click(w, "cmdAdditional_0");
+        Click(d, "cmdExit_0");
+        QCOMPARE(run_->record.LocalTaxBase, std::int16_t{0});
+    }
+
+    // Boxes ticked through the accessibility interface couple as clicked ones do, and OK and
+    // Calculate use what they show.
+    void wageBaseSetAccessibly() {
+        MainWorksheet* w = openWorksheet();
+        TypeInto(w, "txtIncome", "1000");
+        TypeInto(w, "txt401k", "10");
+        Click(w, "cmdAdditional_0");
+        LocalTaxRaiseDialog* d = dialog();
+        auto* percent = Find<QLineEdit>(d, "txtTaxPerCnt");
+        QVERIFY(SetTextAccessibly(percent, "2"));
+        auto* grossOnly = Find<QCheckBox>(d, "chkAddGross_0");
+        auto* less401k = Find<QCheckBox>(d, "chkAddGross_1");
+        QVERIFY(DoAccessibly(grossOnly, QAccessibleActionInterface::toggleAction()));
+        QVERIFY(grossOnly->isChecked());
+        QVERIFY(DoAccessibly(less401k, QAccessibleActionInterface::toggleAction()));
+        QVERIFY(less401k->isChecked());
+        QVERIFY(!grossOnly->isChecked());
+        QVERIFY(Activate(w));
+        Click(w, "cmdToolBar_0");
+        QCOMPARE(run_->record.LocalTaxBase, std::int16_t{2});
+        QCOMPARE(run_->record.LocalTax, 18_usd);  // 2% of 1000 less 10%
+        QCOMPARE(run_->settings->read("Settings", "Local", ""), std::string("2"));
+    }
+
+    // The percent box says beside it what it will apply: 1 or more is a percentage.
+    void percentAppliedIsShown_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a half is 50%") << "0.5"
+                                       << "= 50%";
+        QTest::newRow("1.5 is 1.5%") << "1.5"
+                                     << "= 1.5%";
+        QTest::newRow(".015 is 1.5%") << ".015"
+                                      << "= 1.5%";
+        QTest::newRow("blank is 0%") << ""
+                                     << "= 0%";
+        QTest::newRow("no number, no rate") << "abc"
+                                            << "";
+    }
+    void percentAppliedIsShown() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        MainWorksheet* w = openWorksheet();
+        Click(w, "cmdAdditional_0");
+        TypeInto(dialog(), "txtTaxPerCnt", typed);
+        QCOMPARE(Find<QLabel>(dialog(), "lblPercentApplied")->text(), shown);
+    }
+
+    // The entries belong to the run: the dialog made afresh (after its seal closed it) shows them.
+    void entriesOutliveTheDialog() {
+        MainWorksheet* w = openWorksheet();
+        Click(w, "cmdAdditional_0");
+        TypeInto(dialog(), "txtTaxPerCnt", "2");
+        Click(dialog(), "chkAddGross_3");
+        Click(dialog(), "imgSeal");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(Activate(w));
+        TypeInto(w, "txtIncome", "1000");
+        Click(w, "cmdToolBar_0");
+        QCOMPARE(run_->settings->read("Settings", "Local", ""), std::string("2"));
+        QVERIFY(Find<QCheckBox>(dialog(), "chkAddGross_3")->isChecked());
+    }
+
+    void escapeHidesTheDialog() {
+        MainWorksheet* w = openWorksheet();
+        Click(w, "cmdAdditional_0");
+        LocalTaxRaiseDialog* d = dialog();
+        QVERIFY(d->isVisible());
+        QTest::keyClick(Find(d, "txtTaxPerCnt"), Qt::Key_Escape);
+        QVERIFY(!d->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(d)->role(), QAccessible::Dialog);
     }
 };
 

@@ -105,6 +105,46 @@ class MainWindowTest : public QObject {
         QCOMPARE(run_->settings->read("User", "DontShow", ""), std::string("0"));
     }
 
+    void startUpBoxToggledAccessibly() {
+        start();
+        chooseItem("Personal");
+        auto* screen = window_->findChild<PersonalInfo*>("frmName");
+        auto* box = Find<QAbstractButton>(screen, "chkDontShow");
+        QVERIFY(DoAccessibly(box, QAccessibleActionInterface::toggleAction()));
+        QVERIFY(box->isChecked());
+        QCOMPARE(box->text(), QStringLiteral("Show Me"));
+        QCOMPARE(run_->settings->read("User", "DontShow", ""), std::string("-1"));
+    }
+
+    // The screen shows the status it stored; the worksheet's status only when it stored none.
+    void personalScreenShowsTheStoredStatus_data() {
+        QTest::addColumn<QStringList>("marital");  // Marital0..2; empty: never stored
+        QTest::addColumn<QString>("maritalStat");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("higher single rate stored")
+            << QStringList{"False", "False", "True"} << "1" << 2;
+        QTest::newRow("married stored, worksheet single")
+            << QStringList{"True", "False", "False"} << "1" << 0;
+        QTest::newRow("nothing stored: the worksheet's") << QStringList{} << "1" << 1;
+        QTest::newRow("none true: the worksheet's")
+            << QStringList{"False", "False", "False"} << "0" << 0;
+    }
+    void personalScreenShowsTheStoredStatus() {
+        QFETCH(QStringList, marital);
+        QFETCH(QString, maritalStat);
+        QFETCH(int, shown);
+        for (int i = 0; i < marital.size(); ++i)
+            run_->settings->write("User", "Marital" + std::to_string(i), marital[i].toStdString());
+        run_->settings->write("Settings", "MaritalStat", maritalStat.toStdString());
+        start();
+        chooseItem("Personal");
+        auto* screen = window_->findChild<PersonalInfo*>("frmName");
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(Find<QAbstractButton>(screen, QStringLiteral("optMaritalStatus_%1").arg(i))
+                         ->isChecked(),
+                     i == shown);
+    }
+
     void personalInformationOkStoresAndShowsTheWorksheet() {
         start();
         chooseItem("Personal");
@@ -221,7 +261,7 @@ class MainWindowTest : public QObject {
     void everyControlIsNamedAndReachable() {
         start();
         window_->worksheet()->findChild<QAbstractButton*>("cmdAdditional_0")->click();
-        LocalTaxRaiseDialog* dialog = run_->session->localTaxDialog(nullptr);
+        LocalTaxRaiseDialog* dialog = run_->session->localTaxDialog();
         chooseItem("Personal");
         auto* personal = window_->findChild<PersonalInfo*>("frmName");
         QVERIFY(personal != nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -99,6 +100,33 @@ inline void Click(QWidget* root, const QString& name) {
     const bool boxLike = button->inherits("QRadioButton") || button->inherits("QCheckBox");
     const QPoint at = boxLike ? QPoint(6, button->height() / 2) : button->rect().center();
     QTest::mouseClick(button, Qt::LeftButton, {}, at);
+}
+
+// What an assistive-technology client does: replace the whole text of a box, or run a named
+// action (press, toggle) of a control, through QAccessible's interfaces, without focus or events.
+inline bool SetTextAccessibly(QWidget* w, const QString& text) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    if (a == nullptr || a->editableTextInterface() == nullptr || a->textInterface() == nullptr)
+        return false;
+    a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(), text);
+    return true;
+}
+inline bool DoAccessibly(QWidget* w, const QString& action) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    if (a == nullptr || a->actionInterface() == nullptr ||
+        !a->actionInterface()->actionNames().contains(action))
+        return false;
+    a->actionInterface()->doAction(action);
+    return true;
+}
+// The press action, or for a checkable button the toggle action its interface offers instead.
+inline bool PressAccessibly(QWidget* w) {
+    return DoAccessibly(w, QAccessibleActionInterface::pressAction()) ||
+           DoAccessibly(w, QAccessibleActionInterface::toggleAction());
+}
+inline QString AccessibleValue(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a != nullptr ? a->text(QAccessible::Value) : QString();
 }
 
 inline QString Display(QWidget* root) {

@@ -70,6 +70,52 @@ class WorksheetTest : public QObject {
         QCOMPARE(Find<QAbstractButton>(w, "cmdToolBar_1")->toolTip(), QStringLiteral("Open"));
     }
 
+    // The worked example set through the accessibility interface, with no key press and no
+    // focus in the boxes, gives the stub the keyboard gives.
+    void workedExampleSetAccessibly() {
+        MainWorksheet* w = openWorksheet();
+        Find(w, "txtFontSize")->setFocus();
+        QVERIFY(SetTextAccessibly(Find(w, "txtIncome"), "500"));
+        QVERIFY(PressAccessibly(Find(w, "optStatus_1")));
+        QVERIFY(SetTextAccessibly(Find<QComboBox>(w, "cboExemptions")->lineEdit(), "1"));
+        QVERIFY(PressAccessibly(Find(w, "cmdToolBar_0")));
+        QCOMPARE(Display(w), QString::fromLatin1(kWorkedExampleStub));
+        QCOMPARE(run_->record.FilingStatus, std::int16_t{1});
+    }
+
+    // What a box shows is what Calculate uses and stores, however the text got there; focusing
+    // the box afterwards keeps it.
+    void boxesSetAccessiblyAreUsed() {
+        MainWorksheet* w = openWorksheet();
+        Find(w, "txtFontSize")->setFocus();
+        const std::pair<const char*, const char*> typed[] = {{"txtIncome", "1000"},
+                                                             {"txtHours", "35"},
+                                                             {"txt401k", "10"},
+                                                             {"txtPreTax", "50"},
+                                                             {"txtPreFICA", "20"}};
+        for (const auto& [box, text] : typed)
+            QVERIFY(SetTextAccessibly(Find(w, box), text));
+        QCOMPARE(Find<QLineEdit>(w, "txtIncome")->text(), QStringLiteral("1000"));
+        QVERIFY(PressAccessibly(Find(w, "cmdToolBar_0")));
+        const PayRecord& r = run_->record;
+        QCOMPARE(r.GrossPay, 1000_usd);
+        QCOMPARE(r.Deduction401k, 100_usd);
+        QCOMPARE(r.NonTaxableAmount, 50_usd);
+        QCOMPARE(r.PreFicaAmount, 20_usd);
+        QCOMPARE(run_->settings->read("Settings", "Hours", ""), std::string("35"));
+        QCOMPARE(run_->settings->read("Settings", "IncAmt", ""), std::string("1000"));
+        auto* income = Find<QLineEdit>(w, "txtIncome");
+        income->setFocus();
+        QCOMPARE(income->text(), QStringLiteral("1000"));
+        QCOMPARE(w->hoursEntry(), QStringLiteral("35"));
+
+        // Text that is no amount, set from outside, is refused on the spot.
+        Find(w, "txtFontSize")->setFocus();
+        QVERIFY(SetTextAccessibly(income, "lots"));
+        QCOMPARE(w->incomeEntry(), QStringLiteral("1000"));
+        QCOMPARE(income->text(), QStringLiteral("$1,000.00"));
+    }
+
     void moneyBoxRefusesUnreadableText() {
         MainWorksheet* w = openWorksheet();
         TypeInto(w, "txtIncome", "12abc");
