@@ -14,9 +14,10 @@ class ConformityStore final : public SettingsStore {
 
     std::string get(std::string_view app, std::string_view section, std::string_view key,
                     std::string_view defaultValue) const override {
-        if (app == kAppKey && section == "StateInfo") {
-            if (key == "sta401" && request_.sta401) return *request_.sta401;
-            if (key == "staPreTax" && request_.staPreTax) return *request_.staPreTax;
+        if (app == kAppKey && section == keys::kStateInfoSection) {
+            if (key == keys::kConformity401k.key && request_.sta401) return *request_.sta401;
+            if (key == keys::kConformityPreTax.key && request_.staPreTax)
+                return *request_.staPreTax;
         }
         return std::string(defaultValue);
     }

@@ -5,21 +5,18 @@
 namespace qm {
 
 void StoreInputs(SettingsStore& store, const PayRecord& rec, const WorksheetEntries& entries) {
-    using namespace saved_keys;
-    auto put = [&](const char* key, const std::string& value) {
-        store.write(kSection, key, value);
-    };
-    put(kIncome, FormatMoneySetting(rec.GrossPay));
-    put(kRate401k, FormatNumber(rec.Rate401k));
-    put(kPreTax, FormatMoneySetting(rec.NonTaxableAmount));
-    put(kPreFica, FormatMoneySetting(rec.PreFicaAmount));
-    put(kHours, entries.hours);
-    put(kState, std::to_string(entries.stateIndex));
-    put(kDeps, std::to_string(entries.exemptionsIndex));
-    put(kFrequency, std::to_string(rec.PayFrequency));
-    put(kMaritalStat, std::to_string(rec.FilingStatus));
-    put(kLocal, entries.localPercent);
-    put(kLocalAmount, FormatMoneySetting(rec.LocalTax));
+    using namespace keys;
+    store.write(kIncome, FormatMoneySetting(rec.GrossPay));
+    store.write(kRate401k, FormatNumber(rec.Rate401k));
+    store.write(kPreTax, FormatMoneySetting(rec.NonTaxableAmount));
+    store.write(kPreFica, FormatMoneySetting(rec.PreFicaAmount));
+    store.write(kHours, entries.hours);
+    store.write(kStateIndex, std::to_string(entries.stateIndex));
+    store.write(kExemptionsIndex, std::to_string(entries.exemptionsIndex));
+    store.write(kFrequency, std::to_string(rec.PayFrequency));
+    store.write(kMaritalStat, std::to_string(rec.FilingStatus));
+    store.write(kLocalPercent, entries.localPercent);
+    store.write(kLocalAmount, FormatMoneySetting(rec.LocalTax));
 }
 
 namespace {
@@ -48,18 +45,18 @@ bool MoneyInRange(const std::string& text) {
 }  // namespace
 
 RestoredInputs RestoreInputs(const SettingsStore& store) {
-    using namespace saved_keys;
+    using namespace keys;
     // A box text that is not a sound value comes back as the text of a missing key.
-    auto text = [&](const char* key, auto sound) {
-        std::string value = store.read(kSection, key, "0");
-        return sound(value) ? value : std::string("0");
+    auto text = [&](const SettingKey& key, auto sound) {
+        std::string value = store.read(key);
+        return sound(value) ? value : std::string(key.defaultValue);
     };
     auto money = [](const std::string& v) { return MoneyInRange(v); };
     // An absent key reads as nothing, so the target keeps its value.
     constexpr std::string_view kAbsent = "\x01";
-    auto count = [&](const char* section, const char* key, std::string_view fallback,
+    auto count = [&](const SettingKey& key, std::string_view fallback,
                      int last) -> std::optional<std::int16_t> {
-        const std::string value = store.read(section, key, fallback);
+        const std::string value = store.read(key, fallback);
         if (value == kAbsent) return std::nullopt;
         const auto v = ParseCount(value);
         if (!v || (*v >= 0 && *v <= last)) return v;
@@ -74,14 +71,17 @@ RestoredInputs RestoreInputs(const SettingsStore& store) {
     in.preTax = text(kPreTax, money);
     in.preFica = text(kPreFica, money);
     in.hours = text(kHours, [](const std::string& v) { return NumberInRange(v, kMostHours); });
-    if (const auto v = count(kSection, kState, "0", kLastStateIndex)) in.stateIndex = *v;
-    if (const auto v = count(kSection, kDeps, "0", kLastExemptionsIndex)) in.exemptionsIndex = *v;
-    in.payFrequency = count(kSection, kFrequency, kAbsent, kLastFrequency);
-    in.filingStatus = count(kSection, kMaritalStat, "0", kLastFilingStatus);
-    in.localPercent = ParseNumber(store.read(kSection, kLocal, "0"));
+    if (const auto v = count(kStateIndex, kStateIndex.defaultValue, kLastStateIndex))
+        in.stateIndex = *v;
+    if (const auto v = count(kExemptionsIndex, kExemptionsIndex.defaultValue, kLastExemptionsIndex))
+        in.exemptionsIndex = *v;
+    in.payFrequency = count(kFrequency, kAbsent, kLastFrequency);
+    in.filingStatus = count(kMaritalStat, kMaritalStat.defaultValue, kLastFilingStatus);
+    in.localPercent = ParseNumber(store.read(kLocalPercent));
     if (in.localPercent && !(*in.localPercent >= 0 && *in.localPercent <= kMostPercent))
         in.localPercent = 0;
-    in.stateSpecialValue = count(kStateSection, kSpecial, "0", kLastSpecialValue);
+    in.stateSpecialValue =
+        count(kStateSpecialValue, kStateSpecialValue.defaultValue, kLastSpecialValue);
     return in;
 }
 

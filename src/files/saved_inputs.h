@@ -9,24 +9,6 @@
 
 namespace qm {
 
-// Section and keys of the worksheet's stored inputs, named once.
-namespace saved_keys {
-inline constexpr const char* kSection = "Settings";
-inline constexpr const char* kIncome = "IncAmt";
-inline constexpr const char* kRate401k = "401k";
-inline constexpr const char* kPreTax = "NotTax";
-inline constexpr const char* kPreFica = "SSExmp";
-inline constexpr const char* kHours = "Hours";
-inline constexpr const char* kState = "State";
-inline constexpr const char* kDeps = "Deps";
-inline constexpr const char* kFrequency = "Frequency";
-inline constexpr const char* kMaritalStat = "MaritalStat";
-inline constexpr const char* kLocal = "Local";
-inline constexpr const char* kLocalAmount = "LocalAmt";
-inline constexpr const char* kStateSection = "StateInfo";
-inline constexpr const char* kSpecial = "MMethod";
-}  // namespace saved_keys
-
 // What the worksheet shows besides the record when Calculate stores its inputs.
 struct WorksheetEntries {
     std::string hours;         // the hours box as typed

@@ -5,8 +5,8 @@ namespace qm {
 namespace {
 
 // Only the exact upper-case "Y" turns a conformity deduction on.
-bool SettingIsYes(const SettingsStore& settings, std::string_view key) {
-    return settings.read("StateInfo", key, "N") == "Y";
+bool SettingIsYes(const SettingsStore& settings, const SettingKey& key) {
+    return settings.read(key) == "Y";
 }
 
 }  // namespace
@@ -15,8 +15,9 @@ void StateBase(StateContext& ctx) {
     PayRecord& r = ctx.rec;
     r.StateDeduction401k = Currency{};
     r.StateDeductionPreTax = Currency{};
-    if (SettingIsYes(ctx.settings, "sta401")) r.StateDeduction401k = r.Deduction401k;
-    if (SettingIsYes(ctx.settings, "staPreTax")) r.StateDeductionPreTax = r.NonTaxableAmount;
+    if (SettingIsYes(ctx.settings, keys::kConformity401k)) r.StateDeduction401k = r.Deduction401k;
+    if (SettingIsYes(ctx.settings, keys::kConformityPreTax))
+        r.StateDeductionPreTax = r.NonTaxableAmount;
 }
 
 Currency StateGross(const StateContext& ctx) {
