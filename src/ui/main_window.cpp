@@ -15,6 +15,7 @@
 #include <map>
 
 #include "core/currency.h"
+#include "files/saved_inputs.h"
 #include "ui/about_box.h"
 #include "ui/controls.h"
 #include "ui/help_window.h"
@@ -22,6 +23,7 @@
 #include "ui/navigation_bar.h"
 #include "ui/personal_info.h"
 #include "ui/session.h"
+#include "ui/state_options.h"
 
 namespace qm::ui {
 
@@ -71,6 +73,9 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
         return worksheet_ ? worksheet_.data() : showWorksheet();
     };
 
+    // The state options last accepted apply from the first calculation on.
+    RestoreStateOptions(session_.record(), session_.settings());
+
     const auto dontShow = ParseNumber(session_.settings().read("User", "DontShow", "0"));
     if (dontShow && *dontShow != 0)
         showPersonal();
@@ -107,6 +112,12 @@ void MainWindow::dispatch(const QString& key) {
          }},
         {"ExitProgram", [](MainWindow*) { QCoreApplication::quit(); }},
         {"Personal", [](MainWindow* w) { w->showPersonal(); }},
+        {"StateInfo",
+         [](MainWindow* w) {
+             w->closeActiveScreen();
+             const auto code = RestoreInputs(w->session_.settings()).stateIndex;
+             w->showStateOptions(code.value_or(0));
+         }},
         {"Calc", [](MainWindow* w) { w->showWorksheet(); }},
         {"W4Help",
          [](MainWindow* w) { w->openHelp("w4.hlp", QStringLiteral("Form W4 Instructions")); }},
@@ -140,7 +151,24 @@ MainWorksheet* MainWindow::showWorksheet() {
         worksheet_ = nullptr;
         sub->close();
     });
+    // The options open over the worksheet, which keeps what was typed into it.
+    connect(sheet, &MainWorksheet::stateOptionsRequested, this,
+            [this](int code) { showStateOptions(code); });
     return sheet;
+}
+
+void MainWindow::showStateOptions(int stateCode) {
+    auto* screen = new StateOptions(session_, stateCode);
+    QMdiSubWindow* sub = showScreen(screen);
+    connect(screen, &StateOptions::accepted, this, [this, sub](int code) {
+        sub->close();
+        MainWorksheet* sheet = worksheet_ ? worksheet_.data() : showWorksheet();
+        sheet->selectState(code);
+        if (auto* sheetWindow = qobject_cast<QMdiSubWindow*>(sheet->parentWidget())) {
+            mdi_->setActiveSubWindow(sheetWindow);
+            sheetWindow->showMaximized();
+        }
+    });
 }
 
 void MainWindow::showPersonal() {

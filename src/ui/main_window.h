@@ -43,6 +43,7 @@ class MainWindow : public QMainWindow {
     QMdiSubWindow* showScreen(QWidget* screen);
     MainWorksheet* showWorksheet();
     void showPersonal();
+    void showStateOptions(int stateCode);
     void openHelp(const QString& book, const QString& keyword);
     void play(QPointer<QSoundEffect>& effect, const QString& file);
 

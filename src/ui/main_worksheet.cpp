@@ -268,8 +268,11 @@ void MainWorksheet::buildControls() {
     for (const StateEntry& state : StateList())
         cboState_->addItem(
             QString::fromUtf8(state.caption.data(), static_cast<qsizetype>(state.caption.size())));
-    // Choosing a state with options will open the state options screen once it exists; until
-    // then the choice only takes effect at the next calculation.
+    // Picking a state whose withholding takes options opens them; a state set from code does not.
+    connect(cboState_, &QComboBox::activated, this, [this](int code) {
+        if (code >= 0 && code < kStateCount && StateList()[code].opensOptions)
+            emit stateOptionsRequested(code);
+    });
 
     txtFontSize_->setText(QStringLiteral("8"));
     rtfDisplay_->setFont(ScreenFont(8.5));
@@ -535,6 +538,14 @@ void MainWorksheet::emptyBoxes() {
     for (EntryBox* b : {txtIncome_, txtHours_, txt401k_, txtPreTax_, txtPreFICA_})
         b->setEntry(QString());
     rtfDisplay_->clear();
+}
+
+int MainWorksheet::stateCode() const {
+    return cboState_->currentIndex();
+}
+
+void MainWorksheet::selectState(int stateCode) {
+    if (stateCode >= 0 && stateCode < cboState_->count()) cboState_->setCurrentIndex(stateCode);
 }
 
 void MainWorksheet::openLocalTaxDialog(int page) {

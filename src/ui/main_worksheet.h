@@ -52,9 +52,15 @@ class MainWorksheet : public QWidget {
     // The worksheet's commands, shown by its toolbar and triggered by the navigation items.
     const WorksheetCommands& commands() const { return commands_; }
 
+    // The state list's choice; selecting one from here opens nothing.
+    int stateCode() const;
+    void selectState(int stateCode);
+
   signals:
     // The Exit button: whoever shows the worksheet closes it.
     void exitRequested();
+    // The user picked a state whose withholding takes options.
+    void stateOptionsRequested(int stateCode);
 
   private:
     void buildControls();
