@@ -258,10 +258,12 @@ void StateOptions::buildControls() {
     lblSpecialDeps_->setBuddy(cboSpecialDeps_);
     lblStateVariables_[2]->setBuddy(mskAdditional_);
 
-    auto* pnlExempt = new QGroupBox(tr("Deduct from Taxable State Amount?"), this);
-    Describe(pnlExempt, "pnlExempt", pnlExempt->title());
-    SetTextColour(pnlExempt, kLabelYellow);
-    pnlExempt->setGeometry(TwipsRect(120, 3570, 1830, 1035));
+    // The panel's caption wraps onto two lines inside it, as the panel is narrow.
+    auto* pnlExempt = new QGroupBox(this);
+    const QString exemptTitle = tr("Deduct from Taxable State Amount?");
+    Describe(pnlExempt, "pnlExempt", exemptTitle);
+    pnlExempt->setGeometry(TwipsRect(120, 3570, 1830, 1275));
+    MakeLabel(pnlExempt, "lblExempt", exemptTitle, TwipsRect(90, 60, 1680, 450));
     const QString exemptCaption[2] = {"401k", "Pre-Tax Amt"};
     const QString exemptHint[2] = {"Tick when the 401(k) amount also reduces the state wages.",
                                    "Tick when the Pre-Tax amount also reduces the state wages."};
@@ -269,7 +271,7 @@ void StateOptions::buildControls() {
         auto* box = new QCheckBox(exemptCaption[i], pnlExempt);
         Describe(box, QStringLiteral("chkExemp_%1").arg(i), exemptCaption[i], exemptHint[i]);
         SetTextColour(box, kLabelYellow);
-        box->setGeometry(TwipsRect(150, 330 + i * 330, 1500, 255));
+        box->setGeometry(TwipsRect(150, 540 + i * 330, 1500, 255));
         chkExemp_[i] = box;
     }
 
