@@ -16,6 +16,7 @@
 
 #include "core/currency.h"
 #include "core/pay_record.h"
+#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "states/state_procedures.h"
 #include "ui/controls.h"
@@ -119,9 +120,6 @@ const QColor kLabelYellow(255, 255, 128);
 const QColor kEnabledOption(255, 128, 128);
 const QColor kPlainOption(224, 224, 224);
 
-constexpr const char* kStateInfo = "StateInfo";
-constexpr const char* kSettings = "Settings";
-
 QString Q(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -188,15 +186,15 @@ const StateSetup* SetupOf(int stateCode) {
 
 void RestoreStateOptions(PayRecord& rec, const SettingsStore& store) {
     // A value that is absent or cannot be read leaves its field as it is, as Accept would.
-    const auto count = [&](const char* key, std::int16_t& field) {
-        if (const auto n = ParseCount(store.read(kStateInfo, key, "0"))) field = *n;
+    const auto count = [&](const SettingKey& key, std::int16_t& field) {
+        if (const auto n = ParseCount(store.read(key))) field = *n;
     };
-    count("staDeps", rec.StateDependents);
-    count("staExmp", rec.StatePercent);
-    count("staRate", rec.StateRate);
-    count("staMarried", rec.StateTable);
-    count("MMethod", rec.StateSpecialValue);
-    if (const auto amount = ParseMoney(store.read(kStateInfo, "staAdd", "0")))
+    count(keys::kStateDependents, rec.StateDependents);
+    count(keys::kStatePercent, rec.StatePercent);
+    count(keys::kStateRate, rec.StateRate);
+    count(keys::kStateTable, rec.StateTable);
+    count(keys::kStateSpecialValue, rec.StateSpecialValue);
+    if (const auto amount = ParseMoney(store.read(keys::kStateAdditional)))
         rec.StateAdditional = *amount;
 }
 
@@ -362,27 +360,24 @@ void StateOptions::load(int stateCode) {
     }
     setUpState(cboState_->currentIndex());
 
-    const auto stored = [&](const char* key, const char* fallback) {
-        return store.read(kStateInfo, key, fallback);
-    };
-    const auto deps = ParseCount(stored("staDeps", "0"));
+    const auto deps = ParseCount(store.read(keys::kStateDependents));
     cboDeps_->setCurrentText(deps && *deps >= 0 && *deps < 100 ? QString::number(*deps)
                                                                : QStringLiteral("0"));
     // One stored number serves every state: it is shown only where this state's list offers it.
     // The county rate and special exemptions show the value in use instead.
     const StateSetup* row = setup();
     if (row == nullptr || !row->listIsSpecialValue) {
-        const QString percent = Q(stored("staExmp", "0"));
+        const QString percent = Q(store.read(keys::kStatePercent));
         if (cboSpecialDeps_->findText(percent) >= 0) setListText(percent);
     }
-    mskAdditional_->setEntry(Q(stored("staAdd", "0")));
+    mskAdditional_->setEntry(Q(store.read(keys::kStateAdditional)));
 
     if (row == nullptr || !row->statusFromFederal) {
-        if (const auto table = ParseCount(stored("staMarried", "0"))) rec.StateTable = *table;
+        if (const auto table = ParseCount(store.read(keys::kStateTable))) rec.StateTable = *table;
     }
-    if (const auto rate = ParseCount(stored("staRate", "0"))) rate_ = *rate;
-    chkExemp_[0]->setChecked(stored("sta401", "N") != "N");
-    chkExemp_[1]->setChecked(stored("staPreTax", "N") != "N");
+    if (const auto rate = ParseCount(store.read(keys::kStateRate))) rate_ = *rate;
+    chkExemp_[0]->setChecked(store.read(keys::kConformity401k) != "N");
+    chkExemp_[1]->setChecked(store.read(keys::kConformityPreTax) != "N");
 
     markStatus(rec.StateTable);
     markRate(rate_);
@@ -497,7 +492,7 @@ void StateOptions::pickListEntry(int index) {
     const auto value = ParseCount(cboSpecialDeps_->itemText(index).toStdString());
     if (!value) return;
     session_.record().StateSpecialValue = *value;
-    session_.settings().write(kStateInfo, "MMethod", Text(*value));
+    session_.settings().write(keys::kStateSpecialValue, Text(*value));
 }
 
 void StateOptions::explainRate(int index, bool pointing) {
@@ -549,18 +544,18 @@ void StateOptions::accept() {
     const StateSetup* row = setup();
     if (row != nullptr && row->listIsSpecialValue) {
         rec.StateSpecialValue = rec.StatePercent;
-        store.write(kStateInfo, "MMethod", Text(rec.StateSpecialValue));
+        store.write(keys::kStateSpecialValue, Text(rec.StateSpecialValue));
     }
 
-    store.write(kStateInfo, "staDeps", Text(rec.StateDependents));
-    store.write(kStateInfo, "staExmp", Text(rec.StatePercent));
-    store.write(kStateInfo, "staAdd", FormatMoneySetting(rec.StateAdditional));
-    store.write(kStateInfo, "staMarried", Text(rec.StateTable));
-    store.write(kStateInfo, "staRate", Text(rate_));
-    store.write(kStateInfo, "staMethod",
+    store.write(keys::kStateDependents, Text(rec.StateDependents));
+    store.write(keys::kStatePercent, Text(rec.StatePercent));
+    store.write(keys::kStateAdditional, FormatMoneySetting(rec.StateAdditional));
+    store.write(keys::kStateTable, Text(rec.StateTable));
+    store.write(keys::kStateRate, Text(rate_));
+    store.write(keys::kStateMethod,
                 Text(cboSpecialDeps_->findText(cboSpecialDeps_->currentText())));
-    store.write(kStateInfo, "sta401", chkExemp_[0]->isChecked() ? "Y" : "N");
-    store.write(kStateInfo, "staPreTax", chkExemp_[1]->isChecked() ? "Y" : "N");
+    store.write(keys::kConformity401k, chkExemp_[0]->isChecked() ? "Y" : "N");
+    store.write(keys::kConformityPreTax, chkExemp_[1]->isChecked() ? "Y" : "N");
     emit accepted(cboState_->currentIndex());
 }
 
@@ -568,10 +563,10 @@ void StateOptions::closeEvent(QCloseEvent* event) {
     if (!closed_) {
         const PayRecord& rec = session_.record();
         SettingsStore& store = session_.settings();
-        store.write(kSettings, "StateMarried", Text(rec.StateTable));
-        store.write(kSettings, "StateDeps", Text(rec.StateDependents));
-        store.write(kSettings, "StateSpecDeps", Text(rec.StatePercent));
-        store.write(kSettings, "StateAdditional", FormatMoneySetting(rec.StateAdditional));
+        store.write(keys::kStateTableOnClose, Text(rec.StateTable));
+        store.write(keys::kStateDependentsOnClose, Text(rec.StateDependents));
+        store.write(keys::kStatePercentOnClose, Text(rec.StatePercent));
+        store.write(keys::kStateAdditionalOnClose, FormatMoneySetting(rec.StateAdditional));
         closed_ = true;
     }
     QWidget::closeEvent(event);
