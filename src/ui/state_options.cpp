@@ -4,8 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -21,6 +19,7 @@
 #include "states/state_procedures.h"
 #include "ui/controls.h"
 #include "ui/money_edit.h"
+#include "ui/screen_builder.h"
 #include "ui/session.h"
 
 namespace qm::ui {
@@ -75,19 +74,217 @@ constexpr StateSetup kSetups[] = {
     {.state = Oklahoma, .statuses = Options({0, 3, 8})},
 };
 
-const char* const kStatusCaptions[10] = {
-    "Single",
-    "Single, claiming full personal exemption(S)",
-    "Single, claiming none (O)",
-    "Married, claiming for both spouses (M)",
-    "Married, claiming for yourself only (S)",
-    "Married, claiming none (O)",
-    "Married Filing Separately",
-    "Married. Spouse NOT employed",
-    "Married. Spouse IS employed.",
-    "Head of Family (Household)",
+// The screen's controls in reading order, which is also the keyboard order.
+using K = ControlKind;
+constexpr const char* kStatusHint = "Select the status you claim for the state.";
+constexpr const char* kRateHint = "Select the rate schedule of your state withholding certificate.";
+constexpr ControlSpec kControls[] = {
+    // The state, the dependents, the second list and the amount, each above its caption.
+    {"cboState",
+     K::kList,
+     {60, 150, 1755, 315},
+     "Select State",
+     "Select the state to which you pay income tax."},
+    {"lblStateVariables_1", K::kLabel, {60, 480, 1755, 240}, "Select State", "", "cboState"},
+    {"cboDeps",
+     K::kEditableList,
+     {368, 765, 900, 315},
+     "Dependents (State)",
+     "Select the number of dependents you claim for the state."},
+    {"lblStateVariables_0", K::kLabel, {368, 1095, 1650, 240}, "Dependents (State)", "", "cboDeps"},
+    {"cboSpecialDeps",
+     K::kEditableList,
+     {368, 1455, 900, 315},
+     "Additional (State) Exemptions",
+     "Select the number the state asks for here."},
+    {"lblSpecialDeps",
+     K::kLabel,
+     {368, 1785, 1650, 480},
+     "Additional (State) Exemptions",
+     "",
+     "cboSpecialDeps",
+     nullptr,
+     nullptr,
+     kWordWrap},
+    {"mskAdditional",
+     K::kMoneyBox,
+     {352, 2340, 1200, 285},
+     "Additional Withholding Amount (State)",
+     "Enter an amount the state should withhold in addition each pay period."},
+    {"lblStateVariables_2",
+     K::kLabel,
+     {352, 2640, 1650, 870},
+     "Additional Withholding Amount (State)",
+     "",
+     "mskAdditional",
+     nullptr,
+     nullptr,
+     kWordWrap},
+    // The panel is narrow: its caption wraps onto two lines inside it.
+    {"pnlExempt", K::kPanel, {120, 3570, 1830, 1275}, "Deduct from Taxable State Amount?"},
+    {"lblExempt",
+     K::kLabel,
+     {90, 60, 1680, 450},
+     "Deduct from Taxable State Amount?",
+     "",
+     nullptr,
+     "pnlExempt",
+     nullptr,
+     kWordWrap},
+    {"chkExemp_0",
+     K::kCheck,
+     {150, 540, 1500, 255},
+     "401k",
+     "Tick when the 401(k) amount also reduces the state wages.",
+     nullptr,
+     "pnlExempt"},
+    {"chkExemp_1",
+     K::kCheck,
+     {150, 870, 1500, 255},
+     "Pre-Tax Amt",
+     "Tick when the Pre-Tax amount also reduces the state wages.",
+     nullptr,
+     "pnlExempt"},
+    // The state status options, one column down the right.
+    {"op3Marital_0",
+     K::kOption,
+     {2040, 390, 5150, 255},
+     "Single",
+     kStatusHint,
+     nullptr,
+     nullptr,
+     "status"},
+    {"op3Marital_1",
+     K::kOption,
+     {2040, 655, 5150, 255},
+     "Single, claiming full personal exemption(S)",
+     kStatusHint,
+     nullptr,
+     nullptr,
+     "status"},
+    {"op3Marital_2",
+     K::kOption,
+     {2040, 920, 5150, 255},
+     "Single, claiming none (O)",
+     kStatusHint,
+     nullptr,
+     nullptr,
+     "status"},
+    {"op3Marital_3",
+     K::kOption,
+     {2040, 1185, 5150, 255},
+     "Married, claiming for both spouses (M)",
+     kStatusHint,
+     nullptr,
+     nullptr,
+     "status"},
+    {"op3Marital_4",
+     K::kOption,
+     {2040, 1450, 5150, 255},
+     "Married, claiming for yourself only (S)",
+     kStatusHint,
+     nullptr,
+     nullptr,
+     "status"},
+    {"op3Marital_5",
+     K::kOption,
+     {2040, 1715, 5150, 255},
+     "Married, claiming none (O)",
+     kStatusHint,
+     nullptr,
+     nullptr,
+     "status"},
+    {"op3Marital_6",
+     K::kOption,
+     {2040, 1980, 5150, 255},
+     "Married Filing Separately",
+     kStatusHint,
+     nullptr,
+     nullptr,
+     "status"},
+    {"op3Marital_7",
+     K::kOption,
+     {2040, 2245, 5150, 255},
+     "Married. Spouse NOT employed",
+     kStatusHint,
+     nullptr,
+     nullptr,
+     "status"},
+    {"op3Marital_8",
+     K::kOption,
+     {2040, 2510, 5150, 255},
+     "Married. Spouse IS employed.",
+     kStatusHint,
+     nullptr,
+     nullptr,
+     "status"},
+    {"op3Marital_9",
+     K::kOption,
+     {2040, 2775, 5150, 255},
+     "Head of Family (Household)",
+     kStatusHint,
+     nullptr,
+     nullptr,
+     "status"},
+    {"pnlRate", K::kPanel, {2085, 3435, 2900, 660}, "Rate schedule"},
+    {"optRateSelect_0",
+     K::kOption,
+     {90, 60, 900, 255},
+     "Rate A",
+     kRateHint,
+     nullptr,
+     "pnlRate",
+     "rate"},
+    {"optRateSelect_1",
+     K::kOption,
+     {1020, 60, 900, 255},
+     "Rate B",
+     kRateHint,
+     nullptr,
+     "pnlRate",
+     "rate"},
+    {"optRateSelect_2",
+     K::kOption,
+     {1950, 60, 900, 255},
+     "Rate C",
+     kRateHint,
+     nullptr,
+     "pnlRate",
+     "rate"},
+    {"optRateSelect_3",
+     K::kOption,
+     {90, 360, 900, 255},
+     "Rate D",
+     kRateHint,
+     nullptr,
+     "pnlRate",
+     "rate"},
+    {"optRateSelect_4",
+     K::kOption,
+     {1020, 360, 900, 255},
+     "Rate E",
+     kRateHint,
+     nullptr,
+     "pnlRate",
+     "rate"},
+    {"lblExplain",
+     K::kLabel,
+     {1740, 4140, 4250, 945},
+     "",
+     "",
+     nullptr,
+     nullptr,
+     nullptr,
+     kWordWrap},
+    {"pnlHoldExit", K::kPanel, {6075, 4230, 600, 600}},
+    {"cmdAccept",
+     K::kToolButton,
+     {30, 30, 540, 540},
+     "Accept",
+     "Accept the state options and return to the calculations.",
+     nullptr,
+     "pnlHoldExit"},
 };
-const char* const kRateCaptions[5] = {"Rate A", "Rate B", "Rate C", "Rate D", "Rate E"};
 
 // What pointing at a rate option explains; "Rate E" leaves the explanation as it is.
 const char* const kRateExplanations[4] = {
@@ -113,7 +310,7 @@ const QString kExemptionCaption = QStringLiteral("Your Personal Exemption");
 const QString kExemptionPartCaption =
     QStringLiteral("Enter that part of $10,000 claimed by you, in multiples of $500.");
 const QString kListCaption = QStringLiteral("Additional (State) Exemptions");
-const QString kStatusNineCaption = QString::fromLatin1(kStatusCaptions[9]);
+const QString kStatusNineCaption = QStringLiteral("Head of Family (Household)");
 
 const QColor kBackground(64, 64, 64);
 const QColor kLabelYellow(255, 255, 128);
@@ -138,16 +335,6 @@ void AllowDigitsOnly(QComboBox* combo, int digits) {
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(digits)), combo));
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect rect) {
-    auto* label = new QLabel(text, parent);
-    Describe(label, name, text);
-    SetTextColour(label, kLabelYellow);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(rect);
-    return label;
 }
 
 void SetOptionEnabled(QAbstractButton* option, bool enabled) {
@@ -216,132 +403,48 @@ void StateOptions::buildControls() {
     setPalette(pal);
     setFont(ScreenFont(8.25));
 
-    // The state list, the dependents list, the second list and the amount, each above its caption.
-    cboState_ = new QComboBox(this);
-    Describe(cboState_, "cboState", "Select State",
-             "Select the state to which you pay income tax.");
+    const ScreenControls c = BuildScreen(this, kControls, {.labelText = kLabelYellow});
+    cboState_ = c.get<QComboBox>("cboState");
+    cboDeps_ = c.get<QComboBox>("cboDeps");
+    cboSpecialDeps_ = c.get<QComboBox>("cboSpecialDeps");
+    lblSpecialDeps_ = c.get<QLabel>("lblSpecialDeps");
+    mskAdditional_ = c.get<EntryBox>("mskAdditional");
+    lblStateVariables_ = c.array<QLabel, 3>("lblStateVariables");
+    chkExemp_ = c.array<QCheckBox, 2>("chkExemp");
+    op3Marital_ = c.array<QRadioButton, 10>("op3Marital");
+    optRateSelect_ = c.array<QRadioButton, 5>("optRateSelect");
+    statusGroup_ = c.group("status");
+    rateGroup_ = c.group("rate");
+    lblExplain_ = c.get<QLabel>("lblExplain");
+    cmdAccept_ = c.get<QToolButton>("cmdAccept");
+
     for (const StateEntry& state : StateList())
         cboState_->addItem(Q(state.caption));
-    cboState_->setGeometry(TwipsRect(60, 150, 1755, 315));
-    lblStateVariables_[1] =
-        MakeLabel(this, "lblStateVariables_1", "Select State", TwipsRect(60, 480, 1755, 240));
-
-    cboDeps_ = new QComboBox(this);
-    Describe(cboDeps_, "cboDeps", "Dependents (State)",
-             "Select the number of dependents you claim for the state.");
     AllowDigitsOnly(cboDeps_, 2);
     for (int i = 0; i <= 15; ++i)
         cboDeps_->addItem(QString::number(i));
-    cboDeps_->setGeometry(TwipsRect(368, 765, 900, 315));
-    lblStateVariables_[0] = MakeLabel(this, "lblStateVariables_0", "Dependents (State)",
-                                      TwipsRect(368, 1095, 1650, 240));
-
-    cboSpecialDeps_ = new QComboBox(this);
-    Describe(cboSpecialDeps_, "cboSpecialDeps", kListCaption,
-             "Select the number the state asks for here.");
     AllowDigitsOnly(cboSpecialDeps_, 3);
-    cboSpecialDeps_->setGeometry(TwipsRect(368, 1455, 900, 315));
-    lblSpecialDeps_ =
-        MakeLabel(this, "lblSpecialDeps", kListCaption, TwipsRect(368, 1785, 1650, 480));
-
-    mskAdditional_ = new EntryBox(EntryBox::Kind::kMoney, this);
-    Describe(mskAdditional_, "mskAdditional", kAmountCaption,
-             "Enter an amount the state should withhold in addition each pay period.");
-    mskAdditional_->setGeometry(TwipsRect(352, 2340, 1200, 285));
-    lblStateVariables_[2] =
-        MakeLabel(this, "lblStateVariables_2", kAmountCaption, TwipsRect(352, 2640, 1650, 870));
-
-    lblStateVariables_[1]->setBuddy(cboState_);
-    lblStateVariables_[0]->setBuddy(cboDeps_);
-    lblSpecialDeps_->setBuddy(cboSpecialDeps_);
-    lblStateVariables_[2]->setBuddy(mskAdditional_);
-
-    // The panel's caption wraps onto two lines inside it, as the panel is narrow.
-    auto* pnlExempt = new QGroupBox(this);
-    const QString exemptTitle = tr("Deduct from Taxable State Amount?");
-    Describe(pnlExempt, "pnlExempt", exemptTitle);
-    pnlExempt->setGeometry(TwipsRect(120, 3570, 1830, 1275));
-    MakeLabel(pnlExempt, "lblExempt", exemptTitle, TwipsRect(90, 60, 1680, 450));
-    const QString exemptCaption[2] = {"401k", "Pre-Tax Amt"};
-    const QString exemptHint[2] = {"Tick when the 401(k) amount also reduces the state wages.",
-                                   "Tick when the Pre-Tax amount also reduces the state wages."};
-    for (int i = 0; i < 2; ++i) {
-        auto* box = new QCheckBox(exemptCaption[i], pnlExempt);
-        Describe(box, QStringLiteral("chkExemp_%1").arg(i), exemptCaption[i], exemptHint[i]);
+    for (QCheckBox* box : chkExemp_)
         SetTextColour(box, kLabelYellow);
-        box->setGeometry(TwipsRect(150, 540 + i * 330, 1500, 255));
-        chkExemp_[i] = box;
-    }
-
-    // The state status options, one column down the right.
-    statusGroup_ = new QButtonGroup(this);
-    for (int i = 0; i < 10; ++i) {
-        auto* o = new QRadioButton(QString::fromLatin1(kStatusCaptions[i]), this);
-        Describe(o, QStringLiteral("op3Marital_%1").arg(i), o->text(),
-                 "Select the status you claim for the state.");
-        o->setGeometry(TwipsRect(2040, 390 + i * 265, 5150, 255));
-        statusGroup_->addButton(o, i);
-        connect(o, &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) chooseStatus(i);
-        });
-        op3Marital_[i] = o;
-    }
-
-    auto* pnlRate = new QFrame(this);
-    Describe(pnlRate, "pnlRate", "Rate schedule");
-    pnlRate->setFrameShape(QFrame::Panel);
-    pnlRate->setFrameShadow(QFrame::Raised);
-    pnlRate->setGeometry(TwipsRect(2085, 3435, 2900, 660));
-    rateGroup_ = new QButtonGroup(this);
-    for (int i = 0; i < 5; ++i) {
-        auto* o = new QRadioButton(QString::fromLatin1(kRateCaptions[i]), pnlRate);
-        Describe(o, QStringLiteral("optRateSelect_%1").arg(i), o->text(),
-                 "Select the rate schedule of your state withholding certificate.");
-        o->setGeometry(TwipsRect(90 + (i % 3) * 930, 60 + (i / 3) * 300, 900, 255));
-        o->installEventFilter(this);
-        rateGroup_->addButton(o, i);
-        connect(o, &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) chooseRate(i);
-        });
-        optRateSelect_[i] = o;
-    }
-
-    lblExplain_ = MakeLabel(this, "lblExplain", QString(), TwipsRect(1740, 4140, 4250, 945));
     lblExplain_->setAccessibleName(tr("Rate explanation"));
     lblExplain_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-
-    auto* pnlHoldExit = new QFrame(this);
-    pnlHoldExit->setObjectName(QStringLiteral("pnlHoldExit"));
-    pnlHoldExit->setGeometry(TwipsRect(6075, 4230, 600, 600));
-    cmdAccept_ = new QToolButton(pnlHoldExit);
-    Describe(cmdAccept_, "cmdAccept", "Accept",
-             "Accept the state options and return to the calculations.");
     cmdAccept_->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     cmdAccept_->setIconSize(QSize(Twips(360), Twips(360)));
-    cmdAccept_->setGeometry(TwipsRect(30, 30, 540, 540));
-    cmdAccept_->setFocusPolicy(Qt::StrongFocus);
-    connect(cmdAccept_, &QToolButton::clicked, this, &StateOptions::accept);
 
+    for (int i = 0; i < 10; ++i)
+        connect(op3Marital_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) chooseStatus(i);
+        });
+    for (int i = 0; i < 5; ++i) {
+        optRateSelect_[i]->installEventFilter(this);
+        connect(optRateSelect_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) chooseRate(i);
+        });
+    }
+    connect(cmdAccept_, &QToolButton::clicked, this, &StateOptions::accept);
     connect(cboState_, &QComboBox::currentIndexChanged, this,
             [this](int code) { setUpState(code); });
     connect(cboSpecialDeps_, &QComboBox::activated, this, &StateOptions::pickListEntry);
-
-    const QList<QWidget*> order = {cboState_,      cboDeps_,     cboSpecialDeps_,
-                                   mskAdditional_, chkExemp_[0], chkExemp_[1]};
-    QWidget* previous = order.front();
-    for (int i = 1; i < order.size(); ++i) {
-        setTabOrder(previous, order[i]);
-        previous = order[i];
-    }
-    for (QRadioButton* o : op3Marital_) {
-        setTabOrder(previous, o);
-        previous = o;
-    }
-    for (QRadioButton* o : optRateSelect_) {
-        setTabOrder(previous, o);
-        previous = o;
-    }
-    setTabOrder(previous, cmdAccept_);
     setFocusProxy(cboState_);
 }
 
