@@ -2,7 +2,8 @@
 # Builds the Debian package from the install rules of a built tree and checks it the way a
 # distribution would: the files in their places, lintian without errors, the desktop entry and
 # AppStream metainfo valid, the manual pages rendering cleanly, the manual page and the shell
-# completion covering every option of quillmark-calc, and the unpacked programs running.
+# completion covering every option of quillmark-calc, the package installing into a scratch root
+# with dpkg, its programs running from there, and its removal leaving nothing behind.
 #   scripts/check_package.sh [BUILD-DIR]        (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -51,9 +52,18 @@ if grep -q '^E: ' <<<"$lintian_out"; then
 fi
 echo "${lintian_out:-no warnings}"
 
+step "dpkg -i into a throw-away root; apt resolves the dependencies here"
+# dpkg installs into a scratch root of its own (the libraries come from this machine, so their
+# packages are not asked for there); apt checks against this machine's packages that every
+# dependency can be met.
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
-dpkg -x "$deb" "$root"
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+touch "$root/var/lib/dpkg/status"
+dpkg --root="$root" --force-depends --force-not-root -i "$deb" >"$root/dpkg.log" 2>&1 ||
+    { cat "$root/dpkg.log"; fail "dpkg -i failed"; }
+apt-get install --simulate "$deb" >"$root/apt.log" 2>&1 ||
+    { cat "$root/apt.log"; fail "apt cannot meet the package's dependencies"; }
 
 step "desktop-file-validate, appstreamcli validate"
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
@@ -71,7 +81,7 @@ for page in quillmark quillmark-calc; do
     [ -z "$warnings" ] || { echo "$warnings"; fail "$page(1) renders with warnings"; }
 done
 
-step "quillmark-calc from the unpacked package"
+step "quillmark-calc from the installed root"
 calc="$root/usr/bin/quillmark-calc"
 "$calc" --version | grep -qF "quillmark-calc $version" || fail "--version does not say $version"
 "$calc" --version
@@ -82,7 +92,7 @@ if ldd "$root/usr/bin/quillmark" | grep -q 'not found'; then
     fail "the desktop program needs a library the package does not depend on"
 fi
 
-step "quillmark starts from the unpacked package"
+step "quillmark starts from the installed root"
 # It runs until stopped; a start that ends by itself has failed. Its settings file appears where
 # quillmark(1) says, readable by its owner only.
 status=0
@@ -119,4 +129,10 @@ for option in $options; do
 done
 [ -z "$missing" ] || fail "quillmark-calc --help lists options not covered:$missing"
 echo "$(wc -w <<<"$options") options covered"
+
+step "dpkg -r leaves nothing behind"
+dpkg --root="$root" --force-not-root -r quillmark >"$root/dpkg.log" 2>&1 ||
+    { cat "$root/dpkg.log"; fail "dpkg -r failed"; }
+left=$(find "$root/usr" -type f 2>/dev/null || true)
+[ -z "$left" ] || { echo "$left"; fail "files left after removal"; }
 echo "package checks passed: $(basename "$deb")"
