@@ -117,31 +117,40 @@ class CsvReader {
 
     // Scans the bytes read so far; true once the terminator is found.
     bool scanAvailable() {
+        // Locals, not members: the compiler must assume a store through the byte pointer may
+        // change any member, and would reload them on every byte.
         const char* const buf = buf_.get();
-        for (std::size_t i = scan_; i < end_; ++i) {
-            if (state_ == State::Unquoted) {
+        const std::size_t end = end_;
+        State state = state_;
+        int newlines = newlinesInQuotes_;
+        const auto stopAt = [&](std::size_t terminator, std::size_t next) {
+            recordEnd_ = terminator;
+            stop_ = next;
+            state_ = state;
+            newlinesInQuotes_ = newlines;
+            return true;
+        };
+        for (std::size_t i = scan_; i < end; ++i) {
+            if (state == State::Unquoted) {
                 // Most bytes are plain text of an unquoted field.
-                while (i < end_ && kPlain[static_cast<unsigned char>(buf[i])])
+                while (i < end && kPlain[static_cast<unsigned char>(buf[i])])
                     ++i;
-                if (i == end_) break;
+                if (i == end) break;
             }
             const char c = buf[i];
-            switch (state_) {
+            switch (state) {
                 case State::Quoted:
-                    if (c == '"')
-                        state_ = State::QuoteInQuoted;
-                    else if (c == '\n')
-                        ++newlinesInQuotes_;
+                    if (c == '"') {
+                        state = State::QuoteInQuoted;
+                    } else if (c == '\n') {
+                        ++newlines;
+                    }
                     continue;
                 case State::QuoteInQuoted:
-                    if (c == '"') {
-                        state_ = State::Quoted;
-                        continue;
-                    }
-                    break;
                 case State::FieldStart:
                     if (c == '"') {
-                        state_ = State::Quoted;
+                        // An opening quote, or the second of a doubled quote inside quotes.
+                        state = State::Quoted;
                         continue;
                     }
                     break;
@@ -150,25 +159,25 @@ class CsvReader {
             }
             // Outside quotes.
             if (c == ',') {
-                state_ = State::FieldStart;
+                state = State::FieldStart;
             } else if (c == '\n') {
-                recordEnd_ = i;
-                stop_ = i + 1;
-                return true;
+                return stopAt(i, i + 1);
             } else if (c == '\r') {
                 // CRLF is one line break; a CR at the end of what was read waits for the next byte.
-                if (i + 1 == end_ && !exhausted_) {
+                if (i + 1 == end && !exhausted_) {
                     scan_ = i;
+                    state_ = state;
+                    newlinesInQuotes_ = newlines;
                     return false;
                 }
-                recordEnd_ = i;
-                stop_ = i + 1 < end_ && buf[i + 1] == '\n' ? i + 2 : i + 1;
-                return true;
+                return stopAt(i, i + 1 < end && buf[i + 1] == '\n' ? i + 2 : i + 1);
             } else {
-                state_ = State::Unquoted;
+                state = State::Unquoted;
             }
         }
-        scan_ = end_;
+        scan_ = end;
+        state_ = state;
+        newlinesInQuotes_ = newlines;
         return false;
     }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <ostream>
 
@@ -81,15 +82,28 @@ namespace {
 constexpr std::uint64_t kRawMax =
     static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
 
-// Plain whole dollars of up to 14 digits ("500", "0"): the common cell, and it cannot overflow.
+// Plain dollars of up to 14 digits with up to four decimals ("500", "0", "1234.56"): the common
+// cell, read without the general rules (it has no sign, grouping or rounding and cannot overflow).
 std::optional<Currency> PlainDollars(std::string_view s) {
-    if (s.empty() || s.size() > 14) return std::nullopt;
+    if (s.empty() || s.size() > 19) return std::nullopt;
     std::int64_t whole = 0;
-    for (const char c : s) {
-        if (c < '0' || c > '9') return std::nullopt;
-        whole = whole * 10 + (c - '0');
+    std::size_t i = 0;
+    for (; i < s.size() && s[i] != '.'; ++i) {
+        if (s[i] < '0' || s[i] > '9' || i == 14) return std::nullopt;
+        whole = whole * 10 + (s[i] - '0');
     }
-    return Currency::fromRaw(whole * Currency::kScale);
+    if (i == 0) return std::nullopt;
+    std::int64_t frac = 0;
+    std::int64_t unit = Currency::kScale;
+    if (i < s.size()) {
+        if (s.size() - i > 5) return std::nullopt;  // more than four decimals
+        for (++i; i < s.size(); ++i) {
+            if (s[i] < '0' || s[i] > '9') return std::nullopt;
+            unit /= 10;
+            frac += (s[i] - '0') * unit;
+        }
+    }
+    return Currency::fromRaw(whole * Currency::kScale + frac);
 }
 
 // Takes the accounting parentheses, a sign and the dollar sign off the front of s ("($12)",
@@ -289,6 +303,10 @@ std::string FormatCurrency(Currency amount) {
 }
 
 char* WriteFixed4(char* end, Currency amount) {
+    if (amount.isZero()) {  // most result columns of a row
+        std::memcpy(end - 6, "0.0000", 6);
+        return end - 6;
+    }
     const std::uint64_t mag = Magnitude(amount.raw());
     const std::uint64_t frac = mag % Currency::kScale;
     char* p = end - 4;
