@@ -5,6 +5,7 @@
 #include "core/pay_record.h"
 #include "settings/qt_settings_store.h"
 #include "ui/data_dir.h"
+#include "ui/first_frame_probe.h"
 #include "ui/main_window.h"
 #include "ui/session.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     qm::ui::Session session(record, settings);
     session.resourceDir = qm::ui::DataDir();
     qm::ui::MainWindow window(session);
+    qm::ui::FirstFrameProbe::watch(&window);
     window.show();
     return app.exec();
 }

@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
 #include <functional>
@@ -19,6 +18,7 @@
 #include "ui/about_box.h"
 #include "ui/controls.h"
 #include "ui/help_window.h"
+#include "ui/lazy_services.h"
 #include "ui/main_worksheet.h"
 #include "ui/navigation_bar.h"
 #include "ui/personal_info.h"
@@ -182,15 +182,12 @@ void MainWindow::openHelp(const QString& book, const QString& keyword) {
     HelpWindow::open(this, session_.resourceDir + QStringLiteral("/help"), book, keyword);
 }
 
-void MainWindow::play(QPointer<QSoundEffect>& effect, const QString& file) {
+void MainWindow::play(QPointer<QObject>& sound, const QString& file) {
     if (!soundsEnabled_) return;
     const QString path = session_.resourceDir + '/' + file;
     if (!QFile::exists(path)) return;
-    if (!effect) {
-        effect = new QSoundEffect(this);
-        effect->setSource(QUrl::fromLocalFile(path));
-    }
-    effect->play();
+    if (!sound) sound = CreateSound(this, path);
+    PlaySound(sound);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -5,7 +5,6 @@
 
 class QMdiArea;
 class QMdiSubWindow;
-class QSoundEffect;
 
 namespace qm::ui {
 
@@ -45,15 +44,15 @@ class MainWindow : public QMainWindow {
     void showPersonal();
     void showStateOptions(int stateCode);
     void openHelp(const QString& book, const QString& keyword);
-    void play(QPointer<QSoundEffect>& effect, const QString& file);
+    void play(QPointer<QObject>& sound, const QString& file);
 
     Session& session_;
     NavigationBar* navigation_ = nullptr;
     QMdiArea* mdi_ = nullptr;
     QPointer<MainWorksheet> worksheet_;
     bool soundsEnabled_ = true;
-    QPointer<QSoundEffect> groupSound_;
-    QPointer<QSoundEffect> itemSound_;
+    QPointer<QObject> groupSound_;  // made on the first sound (ui/lazy_services.h)
+    QPointer<QObject> itemSound_;
 };
 
 }  // namespace qm::ui

@@ -10,8 +10,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -27,6 +25,7 @@
 #include "files/stub_file.h"
 #include "states/state_framework.h"
 #include "ui/controls.h"
+#include "ui/lazy_services.h"
 #include "ui/local_tax_raise_dialog.h"
 #include "ui/money_edit.h"
 #include "ui/screen_builder.h"
@@ -505,23 +504,10 @@ void MainWorksheet::runCipher(bool encipher) {
 }
 
 void MainWorksheet::print() {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    const bool hasSelection = rtfDisplay_->textCursor().hasSelection();
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
-    printer.setPrintRange(hasSelection ? QPrinter::Selection : QPrinter::AllPages);
-    if (dialog.exec() != QDialog::Accepted) return;
-
-    QString text = rtfDisplay_->toPlainText();
-    if (hasSelection && printer.printRange() == QPrinter::Selection) {
-        text = rtfDisplay_->textCursor().selectedText();
-        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    }
-    QTextDocument document;
-    document.setDefaultFont(rtfDisplay_->font());
-    document.setPlainText(text);
-    document.print(&printer);
+    // The selection as shown, one line per paragraph.
+    QString selection = rtfDisplay_->textCursor().selectedText();
+    selection.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    PrintText(this, rtfDisplay_->toPlainText(), selection, rtfDisplay_->font());
 }
 
 void MainWorksheet::clear() {

@@ -1,0 +1,64 @@
+#include "ui/lazy_services.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QLibrary>
+#include <QMessageBox>
+#include <QStringList>
+#include <QWidget>
+
+namespace qm::ui {
+
+namespace {
+
+// The module beside the program (build folder), in its library folder once installed, or where
+// the build put it (the tests, which run from their own folders).
+QLibrary& Extras() {
+    static QLibrary library;
+    if (library.isLoaded()) return library;
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QString installed = QStringLiteral(QUILLMARK_EXTRAS_INSTALLED);
+    const QStringList candidates{
+        dir + QStringLiteral("/libquillmark_extras.so"),
+        installed.startsWith('/') ? installed : dir + QStringLiteral("/../") + installed,
+        QStringLiteral(QUILLMARK_EXTRAS_BUILT),
+    };
+    for (const QString& path : candidates) {
+        library.setFileName(path);
+        if (library.load()) break;
+    }
+    return library;
+}
+
+template <typename Function>
+Function Resolve(const char* name) {
+    return reinterpret_cast<Function>(Extras().resolve(name));
+}
+
+}  // namespace
+
+QObject* CreateSound(QObject* parent, const QString& path) {
+    using Create = QObject* (*)(QObject*, const QString&);
+    const auto create = Resolve<Create>("QuillmarkCreateSound");
+    return create != nullptr ? create(parent, path) : nullptr;
+}
+
+void PlaySound(QObject* sound) {
+    using Play = void (*)(QObject*);
+    if (sound == nullptr) return;
+    if (const auto play = Resolve<Play>("QuillmarkPlaySound")) play(sound);
+}
+
+void PrintText(QWidget* parent, const QString& text, const QString& selection, const QFont& font) {
+    using Print = void (*)(QWidget*, const QString&, const QString&, const QFont&);
+    const auto print = Resolve<Print>("QuillmarkPrintText");
+    if (print == nullptr) {
+        QMessageBox::warning(parent, QStringLiteral("Quillmark"),
+                             QCoreApplication::translate("Print", "Printing is not available: %1")
+                                 .arg(Extras().errorString()));
+        return;
+    }
+    print(parent, text, selection, font);
+}
+
+}  // namespace qm::ui

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QFont;
+class QObject;
+class QWidget;
+
+namespace qm::ui {
+
+// Sounds and printing live in a module loaded on their first use, so that the program starts
+// without the multimedia and print libraries. Each call loads it if needed; when it cannot be
+// loaded the sound is silent (as for a missing sound file) and printing says why.
+
+// A sound for the file, owned by parent; nullptr when sounds cannot be played.
+QObject* CreateSound(QObject* parent, const QString& path);
+void PlaySound(QObject* sound);
+
+// Shows the print dialog and prints text, or selection when the user prints the selection;
+// selection is empty when nothing is selected.
+void PrintText(QWidget* parent, const QString& text, const QString& selection, const QFont& font);
+
+}  // namespace qm::ui
