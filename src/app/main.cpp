@@ -4,6 +4,7 @@
 
 #include "core/pay_record.h"
 #include "settings/qt_settings_store.h"
+#include "ui/app_icon.h"
 #include "ui/data_dir.h"
 #include "ui/first_frame_probe.h"
 #include "ui/main_window.h"
@@ -14,8 +15,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quillmark"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLMARK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.quillmark.Quillmark"));
-    const QString icon = qm::ui::DataDir() + QStringLiteral("/quillmark.png");
-    if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
+    if (const QIcon icon = qm::ui::AppIcon(qm::ui::DataDir() + QStringLiteral("/quillmark.png"));
+        !icon.isNull())
+        QApplication::setWindowIcon(icon);
 
     qm::PayRecord record;
     qm::QtSettingsStore settings;

@@ -16,6 +16,7 @@
 #include "core/currency.h"
 #include "files/saved_inputs.h"
 #include "ui/about_box.h"
+#include "ui/app_icon.h"
 #include "ui/controls.h"
 #include "ui/help_window.h"
 #include "ui/lazy_services.h"
@@ -35,8 +36,9 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    const QString icon = session_.resourceDir + QStringLiteral("/quillmark.png");
-    if (QFile::exists(icon)) setWindowIcon(QIcon(icon));
+    if (const QIcon icon = AppIcon(session_.resourceDir + QStringLiteral("/quillmark.png"));
+        !icon.isNull())
+        setWindowIcon(icon);
 
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
