@@ -25,6 +25,10 @@
 #include "ui/personal_info.h"
 #include "ui/session.h"
 #include "ui/state_options.h"
+#include "ui/w4_certificate.h"
+#include "ui/w4_deductions.h"
+#include "ui/w4_personal_allowances.h"
+#include "ui/w4_two_earner.h"
 
 namespace qm::ui {
 
@@ -121,6 +125,22 @@ void MainWindow::dispatch(const QString& key) {
              w->showStateOptions(code.value_or(0));
          }},
         {"Calc", [](MainWindow* w) { w->showWorksheet(); }},
+        {"Pers",
+         [](MainWindow* w) {
+             w->closeActiveScreen();
+             w->showScreen(new PersonalAllowancesSheet(w->session_));
+         }},
+        {"Ded",
+         [](MainWindow* w) {
+             w->closeActiveScreen();
+             w->showScreen(new DeductionsSheet(w->session_));
+         }},
+        {"TwoWork",
+         [](MainWindow* w) {
+             w->closeActiveScreen();
+             w->showScreen(new TwoEarnerSheet(w->session_));
+         }},
+        {"W4", [](MainWindow* w) { W4Certificate::open(w->session_, w); }},
         {"W4Help",
          [](MainWindow* w) { w->openHelp("w4.hlp", QStringLiteral("Form W4 Instructions")); }},
         {"Help", [](MainWindow* w) { w->openHelp("Quillmark.hlp", QStringLiteral("Contents")); }},
