@@ -39,7 +39,7 @@ bool StoredBoolean(const std::string& text) {
 QFont CaptionFont() {
     QFont f;
     f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                   QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+                   QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans Condensed")});
     f.setPointSizeF(8.25);
     return f;
 }
@@ -47,7 +47,7 @@ QFont CaptionFont() {
 QFont SmallPrintFont() {
     QFont f;
     f.setFamilies({QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"),
-                   QStringLiteral("Times New Roman"), QStringLiteral("DejaVu Serif")});
+                   QStringLiteral("Times New Roman"), QStringLiteral("DejaVu Serif Condensed")});
     f.setPointSizeF(6.75);
     return f;
 }
@@ -138,16 +138,16 @@ const Caption kCaptions[] = {
     {"Label4", 315, 630, 6195, 210,
      "1  Type or print your first name and middle initial                       Last Name",
      Face::kCaption},
-    {"Label5", 7185, 630, 2025, 210, "2  Your Social Security Number", Face::kCaption},
+    {"Label5", 6900, 630, 2520, 210, "2  Your Social Security Number", Face::kCaption},
     {"Label6", 300, 1380, 4860, 210, "   Home address (number and street or rural route)",
      Face::kCaption},
-    {"Label9", 5310, 1350, 180, 240, "3", Face::kCaption},
-    {"Label28", 5550, 1860, 3780, 390,
+    {"Label9", 5310, 1230, 180, 240, "3", Face::kCaption},
+    {"Label28", 5550, 1740, 3840, 345,
      "Note: If married but legally separated, or slpouse is a nonresident alien, check the "
      "Single box.",
      Face::kSmall},
     {"Label7", 300, 2070, 4860, 210, "    City or town, state, and ZIP code", Face::kCaption},
-    {"Label8", 5550, 2250, 3780, 390,
+    {"Label8", 5550, 2085, 3840, 510,
      "4  If your last name differs from that on your social security card, check here and call "
      "1-800-772-1213 for a new card . . . . . . . . ",
      Face::kSmall},
@@ -217,7 +217,7 @@ void W4Certificate::build() {
         auto* line = new QFrame(this);
         line->setFrameShape(r.width == 0 ? QFrame::VLine : QFrame::HLine);
         line->setFrameShadow(QFrame::Plain);
-        line->setGeometry(r.width == 0 ? QRect(Twips(r.left), Twips(r.top), 1, Twips(750))
+        line->setGeometry(r.width == 0 ? QRect(Twips(r.left), Twips(r.top), 1, Twips(1440))
                                        : QRect(Twips(r.left), Twips(r.top), Twips(r.width), 1));
     }
     lblPrint_ = labels.value("lblPrint");
@@ -248,10 +248,10 @@ void W4Certificate::build() {
         QRect rect;
     };
     const Option options[] = {
-        {"optSingle", "Single", TwipsRect(5550, 1320, 960, 255)},
-        {"optMarried", "Married", TwipsRect(6600, 1320, 1080, 255)},
+        {"optSingle", "Single", TwipsRect(5550, 1215, 960, 255)},
+        {"optMarried", "Married", TwipsRect(6600, 1215, 1080, 255)},
         {"SSOption1", "Married, withholding at higher Single rate.",
-         TwipsRect(5550, 1575, 3780, 255)},
+         TwipsRect(5550, 1470, 3840, 255)},
     };
     for (const Option& o : options) {
         auto* b = new QRadioButton(QString::fromLatin1(o.caption), this);
@@ -261,7 +261,7 @@ void W4Certificate::build() {
     }
     auto* check4 = new QCheckBox(this);
     Describe(check4, "Check4", labels.value("Label8")->text());
-    check4->setGeometry(TwipsRect(5310, 2280, 240, 240));
+    check4->setGeometry(TwipsRect(5280, 2100, 255, 255));
     labels.value("Label8")->setBuddy(check4);
 
     auto result = [&](const char* name, const char* caption, QRect rect) {

@@ -91,41 +91,47 @@ void PersonalAllowancesSheet::buildPage2(QWidget* page) {
         {
             {Kind::kTitle, "lblPersWorkpt2", 120, 60, 5400, 360, kTitle},
             {Kind::kLabel, "lblPage_1", 6300, 90, 900, 240, "Page 2"},
-            {Kind::kCheck, "chkPersWkShtA_3", 120, 450, 5880, 450,
+            {Kind::kCheck, "chkPersWkShtA_3", 120, 450, 5880, 420,
              "F.  Check if you have at least $1,500 of child or dependent care expenses for "
              "which you plan to claim a credit.",
              "Tick if you have at least $1,500 of child or dependent care expenses."},
-            {Kind::kLabel, "lblPersWrkChildCare", 120, 990, 5880, 240, kLineG, "", "txtChild"},
-            {Kind::kCount, "txtChild", 6180, 960, 780, 300, kLineG,
+            {Kind::kLabel, "lblPersWrkChildCare", 120, 900, 5880, 240, kLineG, "", "txtChild"},
+            {Kind::kCount, "txtChild", 6180, 870, 780, 300, kLineG,
              "Enter the number the explanations below give for your children."},
-            {Kind::kLabel, "lblChildCare_0", 360, 1260, 5640, 420,
+            {Kind::kLabel, "lblChildCare_0", 360, 1140, 5640, 420,
              "If your total income will be between $16,500 and $47,000 ($21,000 and $60,000 if "
              "married), enter \"1\" for each eligible child."},
-            {Kind::kLabel, "lblChildCare_1", 360, 1680, 5640, 420,
+            {Kind::kLabel, "lblChildCare_1", 360, 1560, 5640, 630,
              "If your total income will be between $47,000 and $80,000 ($60,000 and $115,000 "
              "if married), enter \"1\" if you have two or three eligible children, or enter "
              "\"2\" if you have four or more."},
             {Kind::kLabel, "lblPersWrkTotal", 120, 2190, 5880, 420, kLineH, "",
              "lblTotalDepsClaim"},
             {Kind::kResult, "lblTotalDepsClaim", 6180, 2190, 780, 300, kLineH},
-            {Kind::kButton, "cmsInstructions_0", 120, 2700, 5160, 450,
+            {Kind::kButton, "cmsInstructions_0", 120, 2640, 5520, 420,
              "If you plan to itemize or claim adjustments to income and want to reduce your "
              "withholding, see the Deductions and Adjustments worksheet."},
-            {Kind::kButton, "cmsInstructions_1", 120, 3180, 5160, 780,
+            {Kind::kButton, "cmsInstructions_1", 120, 3090, 5520, 960,
              "If you are single, have more than one job, and your combined earnings from all "
              "jobs exceeds $32,000 OR if you are married and have a working spouse or more than "
              "one job, and the combined earnings from all jobs exceed $55,000, see the "
              "Two-Earner/Two-Job Worksheet if you want to avoid having too little tax "
              "withheld."},
-            {Kind::kButton, "cmsInstructions_2", 120, 3990, 5160, 450,
+            {Kind::kButton, "cmsInstructions_2", 120, 4080, 5520, 420,
              "If neither of the above situations applies, stop here and enter the number from "
              "line H on line 5 of Form W-4."},
-            {Kind::kLabel, "lblForAccuracy", 5400, 3240, 1800, 630,
+            {Kind::kLabel, "lblForAccuracy", 5760, 3210, 1440, 840,
              "For accuracy, complete all worksheets that apply."},
-            {Kind::kPicture, "cmdW4Back_1", 120, 4500, 510, 510, "Previous Page", "Previous Page"},
-            {Kind::kPicture, "cmdPersWrkCalc_0", 6540, 4500, 510, 510, "Calculate", "Calculate"},
+            {Kind::kPicture, "cmdW4Back_1", 120, 4530, 480, 480, "Previous Page", "Previous Page"},
+            {Kind::kPicture, "cmdPersWrkCalc_0", 6570, 4530, 480, 480, "Calculate", "Calculate"},
         },
         c_);
+    // The instructions are the form's small print.
+    for (int i = 0; i < 3; ++i) {
+        auto* b = c_.get<QPushButton>(QStringLiteral("cmsInstructions_%1").arg(i));
+        b->setFont(ScreenFont(7.5));
+        b->setText(Wrapped(b, b->accessibleName(), b->width() - 12));
+    }
 }
 
 void PersonalAllowancesSheet::setHoverColours() {

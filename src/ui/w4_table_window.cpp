@@ -65,14 +65,22 @@ W4TableWindow::W4TableWindow(int table, QWidget* owner)
     SetTextColour(lblTable_, Qt::white);
 
     auto* group = new QButtonGroup(this);
-    auto* hover = new HoverColours(sheet::kHoverBlue, Qt::white, true, this);
     for (int i = 0; i < 2; ++i) {
         const QString caption = Q(w4::kTableColumnCaptions[static_cast<std::size_t>(i)]);
         auto* o = new QRadioButton(caption, this);
         Describe(o, QStringLiteral("optTableOne_%1").arg(i), caption,
                  tr("Show the rows of this column."));
-        o->setGeometry(TwipsRect(120 + i * 1620, 840, 1560, 255));
-        hover->watch(o);
+        o->setGeometry(TwipsRect(120, 840 + i * 255, 3060, 255));
+        // White captions on the dark window, light blue under the pointer; the indicator
+        // keeps its own colours.
+        auto paint = [o](const QColor& colour) {
+            QPalette p = o->palette();
+            p.setColor(QPalette::WindowText, colour);
+            o->setPalette(p);
+        };
+        paint(Qt::white);
+        sheet::OnHover(
+            o, [paint] { paint(sheet::kHoverBlue); }, [paint] { paint(Qt::white); });
         group->addButton(o, i);
         connect(o, &QRadioButton::toggled, this, [this](bool on) {
             if (on) fillList();
@@ -83,7 +91,7 @@ W4TableWindow::W4TableWindow(int table, QWidget* owner)
     lstTableOne_ = new TableList(this);
     Describe(lstTableOne_, "lstTableOne", QString(),
              tr("Click or press Enter on the row of your wages."));
-    lstTableOne_->setGeometry(TwipsRect(120, 1140, 3060, 2160));
+    lstTableOne_->setGeometry(TwipsRect(120, 1410, 3060, 1890));
     QPalette listColours = lstTableOne_->palette();
     listColours.setColor(QPalette::Base, QColor(252, 252, 240));
     lstTableOne_->setPalette(listColours);
