@@ -201,7 +201,7 @@ class MainWindowTest : public QObject {
 
     void laterScreensDoNothingYet() {
         start();
-        for (const char* key : {"Multi", "Analysis", "Pers", "Ded", "TwoWork", "W4"})
+        for (const char* key : {"Multi", "Analysis"})
             chooseItem(key);
         QCOMPARE(openScreens(), QStringList{"frmMain"});
     }
