@@ -20,9 +20,11 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QStyle>
+#include <QToolButton>
 #include <algorithm>
 
 #include "ui/controls.h"
+#include "ui/screen_builder.h"
 #include "ui/session.h"
 
 namespace qm::ui {
@@ -51,31 +53,6 @@ QFont SmallPrintFont() {
     f.setPointSizeF(6.75);
     return f;
 }
-
-// The line 7 text: a click takes "EXEMPT" away and a double-click writes it (the click before
-// a double-click does not matter). Space and an assistive tool's press switch it; its checked
-// state is whether "EXEMPT" is claimed.
-class ExemptLine : public QPushButton {
-  public:
-    using QPushButton::QPushButton;
-
-  protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton) return QPushButton::mousePressEvent(event);
-        setFocus(Qt::MouseFocusReason);
-        setChecked(false);
-        event->accept();
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton) return QPushButton::mouseReleaseEvent(event);
-        event->accept();
-    }
-    void mouseDoubleClickEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton) return QPushButton::mouseDoubleClickEvent(event);
-        setChecked(true);
-        event->accept();
-    }
-};
 
 }  // namespace
 
@@ -121,98 +98,134 @@ W4Certificate::W4Certificate(Session& session, QWidget* parent)
 
 namespace {
 
-enum class Face { kCaption, kSmall, kHeading, kTitle, kBox };
+using K = ControlKind;
 
-// The captions of the form, where the paper form has them (twips).
-struct Caption {
-    const char* name;
-    int left, top, width, height;
-    const char* text;
-    Face face;
-};
+constexpr const char* kLine4 =
+    "4  If your last name differs from that on your social security card, check here and call "
+    "1-800-772-1213 for a new card . . . . . . . . ";
+constexpr const char* kLine5 =
+    "5  Total number of allowances you are claiming (from line H or from the worksheets if they "
+    "apply)";
+constexpr const char* kLine6 =
+    "6  Additional amount, if any, you want withheld from each paycheck. . . . . . . . . . . . . "
+    ". . . . . . . . . . . . . . . .";
+constexpr const char* kLine7 =
+    "If you meet both conditions, enter \"EXEMPT\" here. . . . . . . . . . . . . . . . . . . . . "
+    ". . . . . . . . . . . . . . .";
+constexpr const char* kStatusHint = "Your status for line 3.";
 
-const Caption kCaptions[] = {
-    {"Label1", 120, 30, 1080, 480, "W-4", Face::kHeading},
-    {"Label2", 1320, 120, 6600, 330, "Employee's Withholding Allowance Certificate", Face::kTitle},
-    {"lbl1998", 8280, 30, 1080, 480, "1998", Face::kHeading},
-    {"Label4", 315, 630, 6195, 210,
-     "1  Type or print your first name and middle initial                       Last Name",
-     Face::kCaption},
-    {"Label5", 6900, 630, 2520, 210, "2  Your Social Security Number", Face::kCaption},
-    {"Label6", 300, 1380, 4860, 210, "   Home address (number and street or rural route)",
-     Face::kCaption},
-    {"Label9", 5310, 1230, 180, 240, "3", Face::kCaption},
-    {"Label28", 5550, 1740, 3840, 345,
+// The form as on paper (twips). The data-field names of the boxes: NameLMF, SSN, Address,
+// CityStateZip, TotalAllow (line 5) and AdditionalAmt (line 6).
+// clang-format off
+constexpr ControlSpec kControls[] = {
+    {"Label1", K::kLabel, {120, 30, 1080, 480}, "W-4"},
+    {"Label2", K::kLabel, {1320, 120, 6600, 330}, "Employee's Withholding Allowance Certificate"},
+    {"lbl1998", K::kLabel, {8280, 30, 1080, 480}, "1998"},
+    {"Label4", K::kLabel, {315, 630, 6195, 210},
+     "1  Type or print your first name and middle initial                       Last Name", "",
+     "txtName"},
+    {"txtName", K::kTextBox, {315, 840, 6195, 300},
+     "1  Type or print your first name and middle initial                       Last Name"},
+    {"Label5", K::kLabel, {6900, 630, 2520, 210}, "2  Your Social Security Number", "", "txtSSN"},
+    {"txtSSN", K::kTextBox, {7185, 855, 2025, 300}, "2  Your Social Security Number", "", nullptr,
+     nullptr, nullptr, kAlignCentre},
+    {"Label6", K::kLabel, {300, 1380, 4860, 210},
+     "   Home address (number and street or rural route)", "", "txtAddress"},
+    {"txtAddress", K::kTextBox, {300, 1590, 4860, 300},
+     "   Home address (number and street or rural route)"},
+    {"Label9", K::kLabel, {5310, 1230, 180, 240}, "3"},
+    {"optSingle", K::kOption, {5550, 1215, 960, 255}, "Single", kStatusHint, nullptr, nullptr,
+     "status"},
+    {"optMarried", K::kOption, {6600, 1215, 1080, 255}, "Married", kStatusHint, nullptr, nullptr,
+     "status"},
+    {"SSOption1", K::kOption, {5550, 1470, 3840, 255},
+     "Married, withholding at higher Single rate.", kStatusHint, nullptr, nullptr, "status"},
+    {"Label28", K::kLabel, {5550, 1740, 3840, 345},
      "Note: If married but legally separated, or slpouse is a nonresident alien, check the "
-     "Single box.",
-     Face::kSmall},
-    {"Label7", 300, 2070, 4860, 210, "    City or town, state, and ZIP code", Face::kCaption},
-    {"Label8", 5550, 2085, 3840, 510,
-     "4  If your last name differs from that on your social security card, check here and call "
-     "1-800-772-1213 for a new card . . . . . . . . ",
-     Face::kSmall},
-    {"lblFive", 120, 2670, 8280, 210,
-     "5  Total number of allowances you are claiming (from line H or from the worksheets if they "
-     "apply)",
-     Face::kCaption},
-    {"Label12", 8460, 2670, 180, 210, "5", Face::kCaption},
-    {"Label11", 120, 2880, 8280, 210,
-     "6  Additional amount, if any, you want withheld from each paycheck. . . . . . . . . . . . . "
-     ". . . . . . . . . . . . . . . .",
-     Face::kCaption},
-    {"Label13", 8460, 2880, 180, 210, "6", Face::kCaption},
-    {"Label16", 120, 3120, 9240, 210,
+     "Single box.", "", nullptr, nullptr, nullptr, kWordWrap},
+    {"Label7", K::kLabel, {300, 2070, 4860, 210}, "    City or town, state, and ZIP code", "",
+     "txtCity"},
+    {"txtCity", K::kTextBox, {300, 2280, 4860, 300}, "    City or town, state, and ZIP code"},
+    {"Check4", K::kCheck, {5280, 2100, 255, 255}, kLine4},
+    {"Label8", K::kLabel, {5550, 2085, 3840, 510}, kLine4, "", "Check4", nullptr, nullptr,
+     kWordWrap},
+    {"lblFive", K::kLabel, {120, 2670, 8280, 210}, kLine5, "", "lblW4Line5"},
+    {"Label12", K::kLabel, {8460, 2670, 180, 210}, "5"},
+    {"lblW4Line5", K::kResult, {8655, 2670, 720, 210}, kLine5, "", nullptr, nullptr, nullptr,
+     kAlignCentre},
+    {"Label11", K::kLabel, {120, 2880, 8280, 210}, kLine6, "", "lblW4Line6"},
+    {"Label13", K::kLabel, {8460, 2880, 180, 210}, "6"},
+    {"lblW4Line6", K::kResult, {8655, 2880, 720, 210}, kLine6, "", nullptr, nullptr, nullptr,
+     kAlignCentre},
+    {"Label16", K::kLabel, {120, 3120, 9240, 210},
      "7  I claim exemption from withholding for 1998 and I certify that I meet BOTH of the "
-     "following conditions for exemption:",
-     Face::kCaption},
-    {"Label17", 300, 3360, 9060, 210,
+     "following conditions for exemption:"},
+    {"Label17", K::kLabel, {300, 3360, 9060, 210},
      "- Last year I had a right to a refund of ALL Federal income tax withheld because I had NO "
-     "tax liability;  AND",
-     Face::kCaption},
-    {"Label18", 300, 3600, 9060, 210,
+     "tax liability;  AND"},
+    {"Label18", K::kLabel, {300, 3600, 9060, 210},
      "- This year I expect a refund of ALL Federal income tax withheld because I expect to have "
-     "NO tax liability.",
-     Face::kCaption},
-    {"Label21", 7620, 3870, 180, 210, "7", Face::kCaption},
-    {"Label27", 7815, 3870, 660, 195, "EXEMPT", Face::kCaption},
-    {"Label22", 120, 4230, 9240, 390,
+     "NO tax liability."},
+    {"Label20", K::kButton, {300, 3840, 7260, 240}, kLine7,
+     "Click to take EXEMPT away; double-click to claim exemption."},
+    {"Label21", K::kLabel, {7620, 3870, 180, 210}, "7"},
+    {"Label27", K::kLabel, {7815, 3870, 660, 195}, "EXEMPT", "", nullptr, nullptr, nullptr,
+     kHidden},
+    {"Label22", K::kLabel, {120, 4230, 9240, 390},
      "Under penalties of perjury, I certify that I am entitled to the number of withholding "
-     "allowances claimed on this certificate or entitled to claim exempt status.",
-     Face::kSmall},
-    {"lblSig", 120, 4860, 1800, 210, "Employee's signature", Face::kCaption},
-    {"lblSigDate", 5880, 4860, 420, 210, "Date", Face::kCaption},
-    {"lblPrint", 120, 5760, 3600, 240, "Double Click Form To Print", Face::kCaption},
+     "allowances claimed on this certificate or entitled to claim exempt status.", "", nullptr,
+     nullptr, nullptr, kWordWrap},
+    {"lblSig", K::kLabel, {120, 4860, 1800, 210}, "Employee's signature"},
+    {"lblSigDate", K::kLabel, {5880, 4860, 420, 210}, "Date", "", "lblDate"},
+    {"lblDate", K::kResult, {6330, 4860, 1275, 210}, "Date"},
+    {"lblPrint", K::kLabel, {120, 5760, 3600, 240}, "Double Click Form To Print"},
+    {"cmdW4Exit", K::kToolButton, {8760, 5550, 540, 480}, "Close", "Close the form."},
 };
+// clang-format on
 
-// The rules between the boxes: left, top, width in twips (height one pixel).
+// The rules between the boxes: left, top, width in twips (height one pixel); a width of 0 is
+// the upright rule beside the address.
 struct Rule {
     int left, top, width;
 };
-const Rule kRules[] = {
+constexpr Rule kRules[] = {
     {60, 570, 9360},  {60, 1170, 9360}, {60, 1920, 5160},   {5220, 1170, 0},  {60, 2610, 9360},
     {60, 3090, 9360}, {60, 4140, 9360}, {1920, 5070, 3840}, {60, 5310, 9360},
+};
+
+// The line 7 text: a click takes "EXEMPT" away and a double-click writes it (the click before a
+// double-click does not matter). Space and an assistive tool's press switch it; its checked
+// state is whether "EXEMPT" is claimed.
+class ExemptClicks : public QObject {
+  public:
+    explicit ExemptClicks(QPushButton* line7) : QObject(line7), line7_(line7) {
+        line7->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+            type != QEvent::MouseButtonDblClick)
+            return QObject::eventFilter(watched, event);
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+        if (type == QEvent::MouseButtonPress) {
+            line7_->setFocus(Qt::MouseFocusReason);
+            line7_->setChecked(false);
+        } else if (type == QEvent::MouseButtonDblClick) {
+            line7_->setChecked(true);
+        }
+        return true;
+    }
+
+  private:
+    QPushButton* line7_;
 };
 
 }  // namespace
 
 void W4Certificate::build() {
-    QMap<QString, QLabel*> labels;
-    for (const Caption& c : kCaptions) {
-        auto* label = new QLabel(QString::fromUtf8(c.text), this);
-        Describe(label, QString::fromLatin1(c.name), label->text());
-        label->setGeometry(TwipsRect(c.left, c.top, c.width, c.height));
-        QFont f = c.face == Face::kSmall ? SmallPrintFont() : CaptionFont();
-        if (c.face == Face::kHeading) {
-            f.setPointSizeF(20);
-            f.setBold(true);
-        } else if (c.face == Face::kTitle) {
-            f.setPointSizeF(12);
-            f.setBold(true);
-        }
-        label->setFont(f);
-        label->setWordWrap(c.face == Face::kSmall);
-        labels.insert(label->objectName(), label);
-    }
+    const ScreenControls c = BuildScreen(this, kControls, {.labelText = Qt::black});
     for (const Rule& r : kRules) {
         auto* line = new QFrame(this);
         line->setFrameShape(r.width == 0 ? QFrame::VLine : QFrame::HLine);
@@ -220,63 +233,36 @@ void W4Certificate::build() {
         line->setGeometry(r.width == 0 ? QRect(Twips(r.left), Twips(r.top), 1, Twips(1440))
                                        : QRect(Twips(r.left), Twips(r.top), Twips(r.width), 1));
     }
-    lblPrint_ = labels.value("lblPrint");
-    labels.value("Label27")->hide();
-
+    // Type faces as on the paper form.
+    QFont heading = CaptionFont();
+    heading.setPointSizeF(20);
+    heading.setBold(true);
+    for (const char* name : {"Label1", "lbl1998"})
+        c.widget(name)->setFont(heading);
+    QFont title = CaptionFont();
+    title.setPointSizeF(12);
+    title.setBold(true);
+    c.widget("Label2")->setFont(title);
+    for (const char* name : {"Label28", "Label8", "Label22"})
+        c.widget(name)->setFont(SmallPrintFont());
     QFont boxFont = ScreenFont(12);
     boxFont.setBold(true);
-    // The boxes, with the data-field names of the paper form in the comments.
-    auto box = [&](const char* name, const char* caption, QRect rect) {
-        auto* edit = new QLineEdit(this);
-        Describe(edit, name, labels.value(caption)->text());
-        edit->setGeometry(rect);
-        edit->setFont(boxFont);
-        labels.value(caption)->setBuddy(edit);
-        return edit;
-    };
-    txtName_ = box("txtName", "Label4", TwipsRect(315, 840, 6195, 300));  // NameLMF
+    txtName_ = c.get<QLineEdit>("txtName");
+    txtSSN_ = c.get<QLineEdit>("txtSSN");
+    txtAddress_ = c.get<QLineEdit>("txtAddress");
+    txtCity_ = c.get<QLineEdit>("txtCity");
+    for (QLineEdit* box : {txtName_, txtSSN_, txtAddress_, txtCity_})
+        box->setFont(boxFont);
     txtName_->setFrame(false);
-    txtSSN_ = box("txtSSN", "Label5", TwipsRect(7185, 855, 2025, 300));  // SSN
-    txtSSN_->setAlignment(Qt::AlignCenter);
-    txtAddress_ = box("txtAddress", "Label6", TwipsRect(300, 1590, 4860, 300));  // Address
-    txtCity_ = box("txtCity", "Label7", TwipsRect(300, 2280, 4860, 300));        // CityStateZip
+    c.get<QCheckBox>("Check4")->setText(QString());
 
-    auto* status = new QButtonGroup(this);
-    struct Option {
-        const char* name;
-        const char* caption;
-        QRect rect;
-    };
-    const Option options[] = {
-        {"optSingle", "Single", TwipsRect(5550, 1215, 960, 255)},
-        {"optMarried", "Married", TwipsRect(6600, 1215, 1080, 255)},
-        {"SSOption1", "Married, withholding at higher Single rate.",
-         TwipsRect(5550, 1470, 3840, 255)},
-    };
-    for (const Option& o : options) {
-        auto* b = new QRadioButton(QString::fromLatin1(o.caption), this);
-        Describe(b, o.name, b->text(), tr("Your status for line 3."));
-        b->setGeometry(o.rect);
-        status->addButton(b);
+    lblW4Line5_ = c.get<QLineEdit>("lblW4Line5");
+    lblW4Line6_ = c.get<QLineEdit>("lblW4Line6");
+    lblDate_ = c.get<QLineEdit>("lblDate");
+    for (QLineEdit* result : {lblW4Line5_, lblW4Line6_, lblDate_}) {
+        result->setFrame(false);
+        result->setFocusPolicy(Qt::TabFocus);
     }
-    auto* check4 = new QCheckBox(this);
-    Describe(check4, "Check4", labels.value("Label8")->text());
-    check4->setGeometry(TwipsRect(5280, 2100, 255, 255));
-    labels.value("Label8")->setBuddy(check4);
-
-    auto result = [&](const char* name, const char* caption, QRect rect) {
-        auto* field = new QLineEdit(this);
-        Describe(field, name, labels.value(caption)->text());
-        field->setReadOnly(true);
-        field->setFrame(false);
-        field->setAlignment(Qt::AlignCenter);
-        field->setGeometry(rect);
-        field->setFocusPolicy(Qt::TabFocus);
-        labels.value(caption)->setBuddy(field);
-        return field;
-    };
-    lblW4Line5_ = result("lblW4Line5", "lblFive", TwipsRect(8655, 2670, 720, 210));
-    lblW4Line6_ = result("lblW4Line6", "Label11", TwipsRect(8655, 2880, 720, 210));
     // Line 6 shows money: whatever sets it, it is shown in the currency format.
     connect(lblW4Line6_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (text.isEmpty()) return;
@@ -286,40 +272,29 @@ void W4Certificate::build() {
         }
     });
 
-    auto* line7 = new ExemptLine(this);
-    line7->setText(QStringLiteral(
-        "If you meet both conditions, enter \"EXEMPT\" here. . . . . . . . . . . . . . . . . . . "
-        ". . . . . . . . . . . . . . . . ."));
-    Describe(line7, "Label20", line7->text(),
-             tr("Click to take EXEMPT away; double-click to claim exemption."));
+    auto* line7 = c.get<QPushButton>("Label20");
     line7->setCheckable(true);
     line7->setFlat(true);
     line7->setStyleSheet(QStringLiteral(
         "QPushButton { text-align: left; border: none; padding: 0; background: transparent; "
         "color: black; }"));
-    line7->setGeometry(TwipsRect(300, 3840, 7260, 240));
-    QLabel* exempt = labels.value("Label27");
-    connect(line7, &QPushButton::toggled, exempt, &QLabel::setVisible);
+    new ExemptClicks(line7);
+    connect(line7, &QPushButton::toggled, c.widget("Label27"), &QWidget::setVisible);
 
-    lblDate_ = new QLabel(this);
-    lblDate_->setObjectName(QStringLiteral("lblDate"));
-    lblDate_->setGeometry(TwipsRect(6330, 4860, 1275, 210));
-    labels.value("lblSigDate")->setBuddy(lblDate_);
-
-    cmdW4Exit_ = new QPushButton(this);
-    Describe(cmdW4Exit_, "cmdW4Exit", tr("Close"), tr("Close the form."));
+    lblPrint_ = c.get<QLabel>("lblPrint");
+    cmdW4Exit_ = c.get<QToolButton>("cmdW4Exit");
     cmdW4Exit_->setIcon(QIcon::fromTheme(QStringLiteral("window-close"),
                                          style()->standardIcon(QStyle::SP_DialogCloseButton)));
-    cmdW4Exit_->setGeometry(TwipsRect(8760, 5550, 540, 480));
-    connect(cmdW4Exit_, &QPushButton::clicked, this, &QWidget::close);
+    cmdW4Exit_->setIconSize(cmdW4Exit_->size() * 2 / 3);
+    connect(cmdW4Exit_, &QToolButton::clicked, this, &QWidget::close);
 
     auto* printAction = new QAction(tr("&Print..."), this);
+    printAction->setObjectName(QStringLiteral("actPrint"));
     printAction->setShortcut(QKeySequence::Print);
     printAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(printAction, &QAction::triggered, this, &W4Certificate::print);
     auto* pdfAction = new QAction(tr("Save as &PDF..."), this);
     pdfAction->setObjectName(QStringLiteral("actSaveAsPdf"));
-    printAction->setObjectName(QStringLiteral("actPrint"));
     connect(pdfAction, &QAction::triggered, this, &W4Certificate::saveAsPdf);
     auto* closeAction = new QAction(tr("Close"), this);
     closeAction->setShortcut(Qt::Key_Escape);
@@ -342,7 +317,6 @@ void W4Certificate::fill() {
     txtCity_->setText(text("UCity"));
     txtSSN_->setText(text("USSN"));
     lblDate_->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-    lblDate_->setAccessibleName(tr("Date: %1").arg(lblDate_->text()));
     const std::pair<const char*, const char*> statuses[] = {
         {"optSingle", "Marital1"}, {"optMarried", "Marital0"}, {"SSOption1", "Marital2"}};
     for (const auto& [option, key] : statuses)

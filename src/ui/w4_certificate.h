@@ -9,7 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPagedPaintDevice;
 class QPrinter;
-class QPushButton;
+class QToolButton;
 
 namespace qm::ui {
 
@@ -55,9 +55,9 @@ class W4Certificate : public QWidget {
     QLineEdit* txtCity_ = nullptr;
     QLineEdit* lblW4Line5_ = nullptr;
     QLineEdit* lblW4Line6_ = nullptr;
-    QLabel* lblDate_ = nullptr;
+    QLineEdit* lblDate_ = nullptr;
     QLabel* lblPrint_ = nullptr;
-    QPushButton* cmdW4Exit_ = nullptr;
+    QToolButton* cmdW4Exit_ = nullptr;
 };
 
 }  // namespace qm::ui

@@ -1,20 +1,25 @@
 #include "ui/w4_deductions.h"
 
-#include <QPushButton>
+#include <QButtonGroup>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QToolButton>
 
 #include "ui/controls.h"
 #include "ui/money_edit.h"
 #include "ui/session.h"
+#include "ui/w4_sheet_parts.h"
 #include "worksheets/w4_worksheets.h"
 
 namespace qm::ui {
 
 using namespace sheet;
-using namespace qm::w4;
 
 namespace {
+
+using K = ControlKind;
+using w4::kStandardDeductions1998;
 
 constexpr const char* kTitle = "Deductions and Adjustments";
 constexpr const char* kLine1 =
@@ -41,10 +46,73 @@ constexpr const char* kLine10 =
     "10.  Add lines 8 and 9 and enter the total here.  If you plan to use the Two-Earner/Two-Job "
     "Worksheet, also enter this total on line 1 of that worksheet. Otherwise, stop here and enter "
     "this total on Form W-4, line 5.";
+constexpr const char* kChoose = "Choose the standard deduction of your filing status.";
+constexpr const char* kPage1 = "pnlDednAdj_0";
+constexpr const char* kPage2 = "pnlDednAdj_1";
+constexpr unsigned kWrap = kWordWrap;
 
-QString OptionName(int index) {
-    return QStringLiteral("optDedCategory_%1").arg(index);
-}
+// clang-format off
+constexpr ControlSpec kControls[] = {
+    // name                  kind           left, top, width, height   caption, hint, buddy, page
+    {kPage1, K::kPanel, {0, 0, 7380, 5100}, "Page 1"},
+    {kPage2, K::kPanel, {0, 0, 7380, 5100}, "Page 2"},
+
+    {"lblTitle_0", K::kLabel, {120, 60, 5400, 360}, kTitle, "", nullptr, kPage1},
+    {"lblPage_0", K::kLabel, {6300, 90, 900, 240}, "Page 1", "", nullptr, kPage1},
+    {"lblNote", K::kLabel, {120, 450, 7080, 420},
+     "Note:  Use this worksheet only if you plan to itemize deductions or claim adjustments to "
+     "income on your 1998 tax return.", "", nullptr, kPage1, nullptr, kWrap},
+    {"lblLine1", K::kLabel, {120, 930, 5700, 1290}, kLine1, "", "txtGetItemized", kPage1,
+     nullptr, kWrap},
+    {"txtGetItemized", K::kMoneyBox, {5940, 930, 1260, 300}, kLine1,
+     "Enter an estimate of your itemized deductions.", nullptr, kPage1},
+    {"lblLine2", K::kLabel, {120, 2280, 1800, 240}, kLine2, "", "lblGetPersDed", kPage1},
+    // Top to bottom as on the form: option 3 first.
+    {"optDedCategory_3", K::kOption, {360, 2520, 5400, 255},
+     kStandardDeductions1998[3].caption.data(), kChoose, nullptr, kPage1, "line2"},
+    {"optDedCategory_2", K::kOption, {360, 2775, 5400, 255},
+     kStandardDeductions1998[2].caption.data(), kChoose, nullptr, kPage1, "line2"},
+    {"optDedCategory_1", K::kOption, {360, 3030, 5400, 255},
+     kStandardDeductions1998[1].caption.data(), kChoose, nullptr, kPage1, "line2"},
+    {"optDedCategory_0", K::kOption, {360, 3285, 5400, 255},
+     kStandardDeductions1998[0].caption.data(), kChoose, nullptr, kPage1, "line2"},
+    {"lblGetPersDed", K::kResult, {5940, 2280, 1260, 300}, kLine2, "", nullptr, kPage1},
+    {"lblLine3", K::kLabel, {120, 3660, 5700, 420}, kLine3, "", "lblSubTotal", kPage1, nullptr,
+     kWrap},
+    {"lblSubTotal", K::kResult, {5940, 3660, 1260, 300}, kLine3, "", nullptr, kPage1},
+    {"cmdW4Back_0", K::kToolButton, {6690, 4320, 510, 510}, "Next Page", "Next Page", nullptr,
+     kPage1},
+
+    {"lblTitle_1", K::kLabel, {120, 60, 5400, 360}, kTitle, "", nullptr, kPage2},
+    {"lblPage_1", K::kLabel, {6300, 90, 900, 240}, "Page 2", "", nullptr, kPage2},
+    {"lblLine4", K::kLabel, {120, 450, 5700, 420}, kLine4, "", "txtAdjustments", kPage2, nullptr,
+     kWrap},
+    {"txtAdjustments", K::kMoneyBox, {5940, 450, 1260, 300}, kLine4,
+     "Enter an estimate of your adjustments to income.", nullptr, kPage2},
+    {"lblLine5", K::kLabel, {120, 930, 5700, 240}, kLine5, "", "lblTotal5", kPage2},
+    {"lblTotal5", K::kResult, {5940, 900, 1260, 300}, kLine5, "", nullptr, kPage2},
+    {"lblLine6", K::kLabel, {120, 1290, 5700, 420}, kLine6, "", "txtNonWage", kPage2, nullptr,
+     kWrap},
+    {"txtNonWage", K::kMoneyBox, {5940, 1290, 1260, 300}, kLine6,
+     "Enter an estimate of your nonwage income.", nullptr, kPage2},
+    {"lblLine7", K::kLabel, {120, 1770, 5700, 420}, kLine7, "", "lblTotal7", kPage2, nullptr,
+     kWrap},
+    {"lblTotal7", K::kResult, {5940, 1770, 1260, 300}, kLine7, "", nullptr, kPage2},
+    {"lblLine8", K::kLabel, {120, 2250, 5700, 420}, kLine8, "", "lblDivide", kPage2, nullptr,
+     kWrap},
+    {"lblDivide", K::kResult, {5940, 2250, 1260, 300}, kLine8, "", nullptr, kPage2},
+    {"lblLine9", K::kLabel, {120, 2730, 5700, 420}, kLine9, "", "lblPersWrkShtDeps", kPage2,
+     nullptr, kWrap},
+    {"lblPersWrkShtDeps", K::kResult, {5940, 2730, 1260, 300}, kLine9, "", nullptr, kPage2},
+    {"lblLine10", K::kLabel, {120, 3210, 5700, 840}, kLine10, "", "lblTotal10", kPage2, nullptr,
+     kWrap},
+    {"lblTotal10", K::kResult, {5940, 3210, 1260, 300}, kLine10, "", nullptr, kPage2},
+    {"cmdW4Back_1", K::kToolButton, {120, 4320, 510, 510}, "Previous Page", "Previous Page",
+     nullptr, kPage2},
+    {"cmdPersWrkCalc", K::kToolButton, {6690, 4320, 510, 510}, "Calculate", "Calculate", nullptr,
+     kPage2},
+};
+// clang-format on
 
 }  // namespace
 
@@ -54,140 +122,75 @@ DeductionsSheet::DeductionsSheet(Session& session, QWidget* parent)
     setWindowTitle(tr(kTitle));
     setAccessibleName(windowTitle());
     setFont(ScreenFont(8.25));
-    QWidget* page1 = nullptr;
-    QWidget* page2 = nullptr;
-    pages_ = MakePages(this, QStringLiteral("pnlDednAdj"), page1, page2);
-    buildPage1(page1);
-    buildPage2(page2);
-
     auto* hover = new HoverColours(kHoverBlue, kDarkGrey, false, this);
-    for (int i = 0; i < 4; ++i) {
-        auto* option = c_.get<QRadioButton>(OptionName(i));
-        hover->watch(option);
+    c_ = BuildScreen(this, kControls, {.labelText = kDarkGrey, .hover = hover});
+    pages_ = FinishSheet(this, c_, kControls, QStringLiteral("pnlDednAdj"),
+                         {"lblTitle_0", "lblTitle_1"});
+
+    for (QRadioButton* option : c_.array<QRadioButton, 4>("optDedCategory"))
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on) workOutLine3();
         });
-    }
     // Line 3 follows line 1 as it changes, once a line-2 choice is made.
     connect(c_.get<EntryBox>("txtGetItemized"), &QLineEdit::textChanged, this,
             &DeductionsSheet::workOutLine3);
     for (const char* name :
          {"lblTotal5", "lblTotal7", "lblDivide", "lblPersWrkShtDeps", "lblTotal10"})
-        c_.get<ResultField>(name)->setText(QStringLiteral("0"));
+        ShowCount(c_.widget(name), 0);
 
-    connect(c_.get<QPushButton>("cmdW4Back_0"), &QPushButton::clicked, this,
+    connect(c_.get<QToolButton>("cmdW4Back_0"), &QToolButton::clicked, this,
             &DeductionsSheet::nextPage);
-    connect(c_.get<QPushButton>("cmdW4Back_1"), &QPushButton::clicked, this,
+    connect(c_.get<QToolButton>("cmdW4Back_1"), &QToolButton::clicked, this,
             &DeductionsSheet::previousPage);
-    connect(c_.get<QPushButton>("cmdPersWrkCalc"), &QPushButton::clicked, this,
+    connect(c_.get<QToolButton>("cmdPersWrkCalc"), &QToolButton::clicked, this,
             &DeductionsSheet::calculate);
-    setFocusProxy(c_["txtGetItemized"]);
-}
-
-void DeductionsSheet::buildPage1(QWidget* page) {
-    Build(page,
-          {
-              {Kind::kTitle, "lblTitle_0", 120, 60, 5400, 360, kTitle},
-              {Kind::kLabel, "lblPage_0", 6300, 90, 900, 240, "Page 1"},
-              {Kind::kLabel, "lblNote", 120, 450, 7080, 420,
-               "Note:  Use this worksheet only if you plan to itemize deductions or claim "
-               "adjustments to income on your 1998 tax return."},
-              {Kind::kLabel, "lblLine1", 120, 930, 5700, 1290, kLine1, "", "txtGetItemized"},
-              {Kind::kMoney, "txtGetItemized", 5940, 930, 1260, 300, kLine1,
-               "Enter an estimate of your itemized deductions."},
-              {Kind::kLabel, "lblLine2", 120, 2280, 1800, 240, kLine2, "", "lblGetPersDed"},
-              {Kind::kOption, "optDedCategory_3", 360, 2520, 5400, 255,
-               kStandardDeductions1998[3].caption.data(), "Choose your filing status."},
-              {Kind::kOption, "optDedCategory_2", 360, 2775, 5400, 255,
-               kStandardDeductions1998[2].caption.data(), "Choose your filing status."},
-              {Kind::kOption, "optDedCategory_1", 360, 3030, 5400, 255,
-               kStandardDeductions1998[1].caption.data(), "Choose your filing status."},
-              {Kind::kOption, "optDedCategory_0", 360, 3285, 5400, 255,
-               kStandardDeductions1998[0].caption.data(), "Choose your filing status."},
-              {Kind::kResult, "lblGetPersDed", 5940, 2280, 1260, 300, kLine2},
-              {Kind::kLabel, "lblLine3", 120, 3660, 5700, 420, kLine3, "", "lblSubTotal"},
-              {Kind::kResult, "lblSubTotal", 5940, 3660, 1260, 300, kLine3},
-              {Kind::kPicture, "cmdW4Back_0", 6690, 4320, 510, 510, "Next Page", "Next Page"},
-          },
-          c_);
-}
-
-void DeductionsSheet::buildPage2(QWidget* page) {
-    Build(
-        page,
-        {
-            {Kind::kTitle, "lblTitle_1", 120, 60, 5400, 360, kTitle},
-            {Kind::kLabel, "lblPage_1", 6300, 90, 900, 240, "Page 2"},
-            {Kind::kLabel, "lblLine4", 120, 450, 5700, 420, kLine4, "", "txtAdjustments"},
-            {Kind::kMoney, "txtAdjustments", 5940, 450, 1260, 300, kLine4,
-             "Enter an estimate of your adjustments to income."},
-            {Kind::kLabel, "lblLine5", 120, 930, 5700, 240, kLine5, "", "lblTotal5"},
-            {Kind::kResult, "lblTotal5", 5940, 900, 1260, 300, kLine5},
-            {Kind::kLabel, "lblLine6", 120, 1290, 5700, 420, kLine6, "", "txtNonWage"},
-            {Kind::kMoney, "txtNonWage", 5940, 1290, 1260, 300, kLine6,
-             "Enter an estimate of your nonwage income."},
-            {Kind::kLabel, "lblLine7", 120, 1770, 5700, 420, kLine7, "", "lblTotal7"},
-            {Kind::kResult, "lblTotal7", 5940, 1770, 1260, 300, kLine7},
-            {Kind::kLabel, "lblLine8", 120, 2250, 5700, 420, kLine8, "", "lblDivide"},
-            {Kind::kResult, "lblDivide", 5940, 2250, 1260, 300, kLine8},
-            {Kind::kLabel, "lblLine9", 120, 2730, 5700, 420, kLine9, "", "lblPersWrkShtDeps"},
-            {Kind::kResult, "lblPersWrkShtDeps", 5940, 2730, 1260, 300, kLine9},
-            {Kind::kLabel, "lblLine10", 120, 3210, 5700, 840, kLine10, "", "lblTotal10"},
-            {Kind::kResult, "lblTotal10", 5940, 3210, 1260, 300, kLine10},
-            {Kind::kPicture, "cmdW4Back_1", 120, 4320, 510, 510, "Previous Page", "Previous Page"},
-            {Kind::kPicture, "cmdPersWrkCalc", 6690, 4320, 510, 510, "Calculate", "Calculate"},
-        },
-        c_);
-}
-
-Currency DeductionsSheet::amountIn(const char* box) const {
-    const QString entry = c_.get<EntryBox>(box)->entry();
-    return ParseMoney(entry.toStdString()).value_or(Currency{});
+    setFocusProxy(c_.widget("txtGetItemized"));
 }
 
 void DeductionsSheet::workOutLine3() {
-    for (int i = 0; i < 4; ++i) {
-        if (!c_.get<QRadioButton>(OptionName(i))->isChecked()) continue;
-        const Currency line2 = kStandardDeductions1998[static_cast<std::size_t>(i)].amount;
-        line3_ = DeductionsLine3(amountIn("txtGetItemized"), line2);
-        c_.get<ResultField>("lblGetPersDed")->showMoney(line2);
-        c_.get<ResultField>("lblSubTotal")->showMoney(line3_);
+    const auto options = c_.array<QRadioButton, 4>("optDedCategory");
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (!options[i]->isChecked()) continue;
+        const Currency line2 = kStandardDeductions1998[i].amount;
+        line3_ = w4::DeductionsLine3(MoneyIn(c_.widget("txtGetItemized")), line2);
+        ShowMoney(c_.widget("lblGetPersDed"), line2);
+        ShowMoney(c_.widget("lblSubTotal"), line3_);
     }
 }
 
 void DeductionsSheet::nextPage() {
     pages_->setCurrentIndex(1);
     if (!line9Taken_) {
-        c_.get<ResultField>("lblPersWrkShtDeps")->showCount(session_.record().W4Allowances);
+        ShowCount(c_.widget("lblPersWrkShtDeps"), session_.record().W4Allowances);
         line9Taken_ = true;
     }
-    c_["txtAdjustments"]->setFocus(Qt::OtherFocusReason);
+    c_.widget("txtAdjustments")->setFocus(Qt::OtherFocusReason);
 }
 
 void DeductionsSheet::previousPage() {
     pages_->setCurrentIndex(0);
-    c_["txtGetItemized"]->setFocus(Qt::OtherFocusReason);
+    c_.widget("txtGetItemized")->setFocus(Qt::OtherFocusReason);
 }
 
 void DeductionsSheet::calculate() {
+    // What the boxes show now is what counts, line 1 and the line-2 choice included.
     workOutLine3();
-    DeductionsEntries entries;
+    w4::DeductionsEntries entries;
     entries.line3 = line3_;
-    entries.line4 = amountIn("txtAdjustments");
-    entries.line6 = amountIn("txtNonWage");
-    entries.line9 =
-        ParseCount(c_["lblPersWrkShtDeps"]->property("text").toString().toStdString()).value_or(0);
-    const auto result = DeductionsAndAdjustments(entries);
+    entries.line4 = MoneyIn(c_.widget("txtAdjustments"));
+    entries.line6 = MoneyIn(c_.widget("txtNonWage"));
+    entries.line9 = static_cast<std::int16_t>(CountIn(c_.widget("lblPersWrkShtDeps")));
+    const auto result = w4::DeductionsAndAdjustments(entries);
     if (!result) {
         session_.tellUser(this, windowTitle(),
                           tr("These amounts are too large for the worksheet; nothing was "
                              "changed."));
         return;
     }
-    c_.get<ResultField>("lblTotal5")->showMoney(result->line5);
-    c_.get<ResultField>("lblTotal7")->showMoney(result->line7Shown);
-    c_.get<ResultField>("lblDivide")->showCount(result->line8);
-    c_.get<ResultField>("lblTotal10")->showCount(result->line10);
+    ShowMoney(c_.widget("lblTotal5"), result->line5);
+    ShowMoney(c_.widget("lblTotal7"), result->line7Shown);
+    ShowCount(c_.widget("lblDivide"), result->line8);
+    ShowCount(c_.widget("lblTotal10"), result->line10);
     session_.record().W4Allowances = result->line10;
 }
 

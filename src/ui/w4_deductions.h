@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "core/currency.h"
-#include "ui/w4_sheet_parts.h"
+#include "ui/screen_builder.h"
 
 class QStackedWidget;
 
@@ -19,17 +19,14 @@ class DeductionsSheet : public QWidget {
     explicit DeductionsSheet(Session& session, QWidget* parent = nullptr);
 
   private:
-    void buildPage1(QWidget* page);
-    void buildPage2(QWidget* page);
     void nextPage();
     void previousPage();
     void workOutLine3();
     void calculate();
-    Currency amountIn(const char* box) const;
 
     Session& session_;
+    ScreenControls c_;
     QStackedWidget* pages_ = nullptr;
-    sheet::Controls c_;
     Currency line3_;
     // Line 9 takes the allowances once, the first time page 2 comes into view: afterwards they
     // hold this worksheet's own line 10, which must not be counted a second time.

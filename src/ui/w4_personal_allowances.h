@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "ui/w4_sheet_parts.h"
+#include "ui/screen_builder.h"
 
 class QStackedWidget;
 
@@ -18,15 +18,13 @@ class PersonalAllowancesSheet : public QWidget {
     explicit PersonalAllowancesSheet(Session& session, QWidget* parent = nullptr);
 
   private:
-    void buildPage1(QWidget* page);
-    void buildPage2(QWidget* page);
     void showPage(int index);
     void calculate();
     void setHoverColours();
 
     Session& session_;
+    ScreenControls c_;
     QStackedWidget* pages_ = nullptr;
-    sheet::Controls c_;
 };
 
 }  // namespace qm::ui

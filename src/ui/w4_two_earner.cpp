@@ -1,22 +1,25 @@
 #include "ui/w4_two_earner.h"
 
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QToolButton>
 
 #include "ui/calendar_popup.h"
 #include "ui/controls.h"
 #include "ui/session.h"
 #include "ui/w4_certificate.h"
-#include "ui/w4_table_window.h"
+#include "ui/w4_sheet_parts.h"
 #include "worksheets/w4_worksheets.h"
 
 namespace qm::ui {
 
 using namespace sheet;
-using namespace qm::w4;
 
 namespace {
+
+using K = ControlKind;
 
 constexpr const char* kTitle = "Two-Earner/Two-Job Worksheet";
 constexpr const char* kLine1 =
@@ -43,6 +46,79 @@ constexpr const char* kLine9 =
     "each paycheck.";
 constexpr const char* kPaydays = "Enter number of paydays";
 
+constexpr const char* kPage1 = "pnl2Workers_0";
+constexpr const char* kPage2 = "pnl2Workers_1";
+constexpr unsigned kWrap = kWordWrap;
+
+// clang-format off
+constexpr ControlSpec kControls[] = {
+    // name                  kind           left, top, width, height   caption, hint, buddy, page
+    {kPage1, K::kPanel, {0, 0, 7380, 5100}, "Page 1"},
+    {kPage2, K::kPanel, {0, 0, 7380, 5100}, "Page 2"},
+
+    {"lblTitle_0", K::kLabel, {120, 60, 5400, 360}, kTitle, "", nullptr, kPage1},
+    {"lblPage_0", K::kLabel, {6300, 90, 900, 240}, "Page 1", "", nullptr, kPage1},
+    {"lblNote_0", K::kLabel, {120, 450, 7080, 420},
+     "Note: Use this worksheet only if the instructions for line H on the Personal Allowances "
+     "Worksheet direct you here.", "", nullptr, kPage1, nullptr, kWrap},
+    {"lblLine1", K::kLabel, {120, 930, 5760, 420}, kLine1, "", "lblDedFromG", kPage1, nullptr,
+     kWrap},
+    {"lblDedFromG", K::kResult, {6180, 930, 780, 300}, kLine1, "", nullptr, kPage1},
+    {"lblLine2a", K::kLabel, {120, 1470, 1680, 240}, "2.  Find the number in", "", "lbl2WkerT1",
+     kPage1},
+    {"cmdTable1Show_0", K::kButton, {1800, 1410, 900, 330}, "Table 1",
+     "Pick the wages of the lowest paying job in Table 1.", nullptr, kPage1},
+    {"lblLine2b", K::kLabel, {2760, 1470, 3300, 420},
+     "that applies to the LOWEST paying job and enter it here.", "", nullptr, kPage1, nullptr,
+     kWrap},
+    {"lbl2WkerT1", K::kResult, {6180, 1410, 780, 300}, kLine2, "", nullptr, kPage1},
+    {"lblLine3", K::kLabel, {120, 1950, 5760, 840}, kLine3, "", "lbl2Wker3", kPage1, nullptr,
+     kWrap},
+    {"lbl2Wker3", K::kResult, {6180, 1950, 780, 300}, kLine3, "", nullptr, kPage1},
+    {"lblNote_1", K::kLabel, {120, 2880, 7080, 630},
+     "Note: If line 1 is LESS THAN line 2, enter -0- on form W-4, line 5. complete lines 4-9 to "
+     "calculate the additional withholding amount necessary to avoid a year end tax bill.", "",
+     nullptr, kPage1, nullptr, kWrap},
+    {"cmdW4Back_0", K::kToolButton, {6690, 4320, 510, 510}, "Next Page", "Next Page", nullptr,
+     kPage1},
+
+    {"lblTitle_1", K::kLabel, {120, 60, 5400, 360}, kTitle, "", nullptr, kPage2},
+    {"lblPage_1", K::kLabel, {6300, 90, 900, 240}, "Page 2", "", nullptr, kPage2},
+    {"lblLine4", K::kLabel, {120, 480, 5700, 240}, kLine4, "", "lbl2WkerResult4", kPage2},
+    {"lbl2WkerResult4", K::kResult, {6180, 450, 780, 300}, kLine4, "", nullptr, kPage2},
+    {"lblLine5", K::kLabel, {120, 810, 5700, 240}, kLine5, "", "lbl2WkerResult5", kPage2},
+    {"lbl2WkerResult5", K::kResult, {6180, 780, 780, 300}, kLine5, "", nullptr, kPage2},
+    {"lblLine6", K::kLabel, {120, 1140, 5700, 240}, kLine6, "", "lbl2WkerResult6", kPage2},
+    {"lbl2WkerResult6", K::kResult, {6180, 1110, 780, 300}, kLine6, "", nullptr, kPage2},
+    {"lblLine7a", K::kLabel, {120, 1500, 1680, 240}, "7.  Find the amount in", "", "lblTable2",
+     kPage2},
+    {"cmdTable1Show_1", K::kButton, {1800, 1440, 900, 330}, "Table 2",
+     "Pick the wages of the highest paying job in Table 2.", nullptr, kPage2},
+    {"lblLine7b", K::kLabel, {2760, 1500, 3120, 420},
+     "that applies to the HIGHEST paying job and enter it here.", "", nullptr, kPage2, nullptr,
+     kWrap},
+    {"lblTable2", K::kResult, {5940, 1440, 1260, 300}, kLine7, "", nullptr, kPage2},
+    {"lblLine8", K::kLabel, {120, 1980, 5700, 420}, kLine8, "", "lblMultiply8", kPage2, nullptr,
+     kWrap},
+    {"lblMultiply8", K::kResult, {5940, 1980, 1260, 300}, kLine8, "", nullptr, kPage2},
+    {"lblLine9", K::kLabel, {120, 2460, 5700, 1050}, kLine9, "", "lblDollarAmt", kPage2, nullptr,
+     kWrap},
+    {"lblDollarAmt", K::kResult, {5940, 2460, 1260, 300}, kLine9, "", nullptr, kPage2},
+    {"lblNoPaydays", K::kLabel, {3600, 3630, 2220, 240}, kPaydays, "", "txtNumPayDays", kPage2,
+     nullptr, kAlignRight},
+    {"txtNumPayDays", K::kTextBox, {5940, 3600, 780, 300}, kPaydays,
+     "Enter the number of paydays left in the year, 1 to 366.", nullptr, kPage2},
+    {"cmdW4Back_1", K::kToolButton, {120, 4320, 510, 510}, "Previous Page", "Previous Page",
+     nullptr, kPage2},
+    {"cmdW4Back_2", K::kToolButton, {720, 4320, 510, 510}, "Calendar",
+     "Open a calendar to count the paydays left in the year.", nullptr, kPage2},
+    {"cmdPersWrkCalc_0", K::kToolButton, {6090, 4320, 510, 510}, "Calculate", "Calculate",
+     nullptr, kPage2},
+    {"cmdPersWrkCalc_1", K::kToolButton, {6690, 4320, 510, 510}, "Form W4", "Form W4", nullptr,
+     kPage2},
+};
+// clang-format on
+
 }  // namespace
 
 TwoEarnerSheet::TwoEarnerSheet(Session& session, QWidget* parent)
@@ -51,106 +127,39 @@ TwoEarnerSheet::TwoEarnerSheet(Session& session, QWidget* parent)
     setWindowTitle(tr(kTitle));
     setAccessibleName(windowTitle());
     setFont(ScreenFont(8.25));
-    QWidget* page1 = nullptr;
-    QWidget* page2 = nullptr;
-    pages_ = MakePages(this, QStringLiteral("pnl2Workers"), page1, page2);
-    buildPage1(page1);
-    buildPage2(page2);
+    c_ = BuildScreen(this, kControls, {.labelText = kDarkGrey});
+    pages_ = FinishSheet(this, c_, kControls, QStringLiteral("pnl2Workers"),
+                         {"lblTitle_0", "lblTitle_1"});
+    AcceptCounts(c_.get<QLineEdit>("txtNumPayDays"), w4::kMinPaydays, w4::kMaxPaydays);
 
     auto* hover = new HoverColours(kHoverBlue, kDarkGrey, false, this);
-    for (int i = 0; i < 3; ++i)
-        hover->watch(c_.get<QPushButton>(QStringLiteral("cmdW4Back_%1").arg(i)));
+    for (QToolButton* b : c_.array<QToolButton, 3>("cmdW4Back"))
+        hover->watch(b);
+    const auto tables = c_.array<QPushButton, 2>("cmdTable1Show");
     for (int i = 0; i < 2; ++i)
-        connect(c_.get<QPushButton>(QStringLiteral("cmdTable1Show_%1").arg(i)),
-                &QPushButton::clicked, this, [this, i] { openTable(i + 1); });
-    connect(c_.get<QPushButton>("cmdW4Back_0"), &QPushButton::clicked, this,
+        connect(tables[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { openTable(i + 1); });
+    connect(c_.get<QToolButton>("cmdW4Back_0"), &QToolButton::clicked, this,
             &TwoEarnerSheet::nextPage);
-    connect(c_.get<QPushButton>("cmdW4Back_1"), &QPushButton::clicked, this,
+    connect(c_.get<QToolButton>("cmdW4Back_1"), &QToolButton::clicked, this,
             &TwoEarnerSheet::previousPage);
-    connect(c_.get<QPushButton>("cmdW4Back_2"), &QPushButton::clicked, this, [this] {
+    connect(c_.get<QToolButton>("cmdW4Back_2"), &QToolButton::clicked, this, [this] {
         fillBlankLines4And5();
         CalendarPopup::open(window());
     });
-    connect(c_.get<QPushButton>("cmdPersWrkCalc_0"), &QPushButton::clicked, this,
+    connect(c_.get<QToolButton>("cmdPersWrkCalc_0"), &QToolButton::clicked, this,
             &TwoEarnerSheet::calculate);
-    connect(c_.get<QPushButton>("cmdPersWrkCalc_1"), &QPushButton::clicked, this,
+    connect(c_.get<QToolButton>("cmdPersWrkCalc_1"), &QToolButton::clicked, this,
             &TwoEarnerSheet::formW4);
 
-    c_.get<ResultField>("lblDedFromG")->showCount(session_.record().W4Allowances);
-    c_.get<ResultField>("lbl2WkerT1")->setText(QStringLiteral("0"));
+    ShowCount(c_.widget("lblDedFromG"), session_.record().W4Allowances);
+    ShowCount(c_.widget("lbl2WkerT1"), 0);
     // Line 3 never shows a number below 0.
-    auto* line3 = c_.get<ResultField>("lbl2Wker3");
+    auto* line3 = c_.get<QLineEdit>("lbl2Wker3");
     connect(line3, &QLineEdit::textChanged, this, [line3](const QString& text) {
         if (text.toInt() < 0) line3->setText(QStringLiteral("0"));
     });
-    setFocusProxy(c_["cmdTable1Show_0"]);
-}
-
-void TwoEarnerSheet::buildPage1(QWidget* page) {
-    Build(page,
-          {
-              {Kind::kTitle, "lblTitle_0", 120, 60, 5400, 360, kTitle},
-              {Kind::kLabel, "lblPage_0", 6300, 90, 900, 240, "Page 1"},
-              {Kind::kLabel, "lblNote_0", 120, 450, 7080, 420,
-               "Note: Use this worksheet only if the instructions for line H on the Personal "
-               "Allowances Worksheet direct you here."},
-              {Kind::kLabel, "lblLine1", 120, 930, 5760, 420, kLine1, "", "lblDedFromG"},
-              {Kind::kResult, "lblDedFromG", 6180, 930, 780, 300, kLine1},
-              {Kind::kLabel, "lblLine2a", 120, 1470, 1680, 240, "2.  Find the number in", "",
-               "lbl2WkerT1"},
-              {Kind::kButton, "cmdTable1Show_0", 1800, 1410, 900, 330, "Table 1",
-               "Pick the wages of the lowest paying job in Table 1."},
-              {Kind::kLabel, "lblLine2b", 2760, 1470, 3300, 420,
-               "that applies to the LOWEST paying job and enter it here."},
-              {Kind::kResult, "lbl2WkerT1", 6180, 1410, 780, 300, kLine2},
-              {Kind::kLabel, "lblLine3", 120, 1950, 5760, 840, kLine3, "", "lbl2Wker3"},
-              {Kind::kResult, "lbl2Wker3", 6180, 1950, 780, 300, kLine3},
-              {Kind::kLabel, "lblNote_1", 120, 2880, 7080, 630,
-               "Note: If line 1 is LESS THAN line 2, enter -0- on form W-4, line 5. complete "
-               "lines 4-9 to calculate the additional withholding amount necessary to avoid a "
-               "year end tax bill."},
-              {Kind::kPicture, "cmdW4Back_0", 6690, 4320, 510, 510, "Next Page", "Next Page"},
-          },
-          c_);
-}
-
-void TwoEarnerSheet::buildPage2(QWidget* page) {
-    Build(
-        page,
-        {
-            {Kind::kTitle, "lblTitle_1", 120, 60, 5400, 360, kTitle},
-            {Kind::kLabel, "lblPage_1", 6300, 90, 900, 240, "Page 2"},
-            {Kind::kLabel, "lblLine4", 120, 480, 5700, 240, kLine4, "", "lbl2WkerResult4"},
-            {Kind::kResult, "lbl2WkerResult4", 6180, 450, 780, 300, kLine4},
-            {Kind::kLabel, "lblLine5", 120, 810, 5700, 240, kLine5, "", "lbl2WkerResult5"},
-            {Kind::kResult, "lbl2WkerResult5", 6180, 780, 780, 300, kLine5},
-            {Kind::kLabel, "lblLine6", 120, 1140, 5700, 240, kLine6, "", "lbl2WkerResult6"},
-            {Kind::kResult, "lbl2WkerResult6", 6180, 1110, 780, 300, kLine6},
-            {Kind::kLabel, "lblLine7a", 120, 1500, 1680, 240, "7.  Find the amount in", "",
-             "lblTable2"},
-            {Kind::kButton, "cmdTable1Show_1", 1800, 1440, 900, 330, "Table 2",
-             "Pick the wages of the highest paying job in Table 2."},
-            {Kind::kLabel, "lblLine7b", 2760, 1500, 3120, 420,
-             "that applies to the HIGHEST paying job and enter it here."},
-            {Kind::kResult, "lblTable2", 5940, 1440, 1260, 300, kLine7},
-            {Kind::kLabel, "lblLine8", 120, 1980, 5700, 420, kLine8, "", "lblMultiply8"},
-            {Kind::kResult, "lblMultiply8", 5940, 1980, 1260, 300, kLine8},
-            {Kind::kLabel, "lblLine9", 120, 2460, 5700, 1050, kLine9, "", "lblDollarAmt"},
-            {Kind::kResult, "lblDollarAmt", 5940, 2460, 1260, 300, kLine9},
-            {Kind::kLabel, "lblNoPaydays", 3600, 3630, 2220, 240, kPaydays, "", "txtNumPayDays"},
-            {Kind::kCount, "txtNumPayDays", 5940, 3600, 780, 300, kPaydays,
-             "Enter the number of paydays left in the year, 1 to 366."},
-            {Kind::kPicture, "cmdW4Back_1", 120, 4320, 510, 510, "Previous Page", "Previous Page"},
-            {Kind::kPicture, "cmdW4Back_2", 720, 4320, 510, 510, "Calendar",
-             "Open a calendar to count the paydays left in the year."},
-            {Kind::kPicture, "cmdPersWrkCalc_0", 6090, 4320, 510, 510, "Calculate", "Calculate"},
-            {Kind::kPicture, "cmdPersWrkCalc_1", 6690, 4320, 510, 510, "Form W4", "Form W4"},
-        },
-        c_, kMinPaydays, kMaxPaydays);
-}
-
-int TwoEarnerSheet::countIn(const char* field) const {
-    return ParseCount(c_[field]->property("text").toString().toStdString()).value_or(0);
+    setFocusProxy(c_.widget("cmdTable1Show_0"));
 }
 
 void TwoEarnerSheet::openTable(int table) {
@@ -171,69 +180,66 @@ void TwoEarnerSheet::openTable(int table) {
 void TwoEarnerSheet::tablePicked(int row) {
     PayRecord& record = session_.record();
     if (record.W4TableChoice == 1) {
-        const auto number = static_cast<std::int16_t>(row);
-        const TableOnePick pick =
-            PickTableOne(static_cast<std::int16_t>(countIn("lblDedFromG")), number);
-        c_.get<ResultField>("lbl2WkerT1")->showCount(pick.line2);
-        c_.get<ResultField>("lbl2Wker3")->showCount(pick.line3);
-        c_.get<ResultField>("lbl2WkerResult4")->showCount(pick.line4);
-        c_["cmdW4Back_0"]->setEnabled(pick.nextPageEnabled);
+        const w4::TableOnePick pick =
+            w4::PickTableOne(static_cast<std::int16_t>(CountIn(c_.widget("lblDedFromG"))),
+                             static_cast<std::int16_t>(row));
+        ShowCount(c_.widget("lbl2WkerT1"), pick.line2);
+        ShowCount(c_.widget("lbl2Wker3"), pick.line3);
+        ShowCount(c_.widget("lbl2WkerResult4"), pick.line4);
+        c_.widget("cmdW4Back_0")->setEnabled(pick.nextPageEnabled);
         record.TwoJobLine3 = pick.line3;
         record.W4Allowances = record.TwoJobLine3;
         tableOnePicked_ = true;
-    } else if (row >= 0 && row < static_cast<int>(kTableTwo1998.size())) {
-        c_.get<ResultField>("lblTable2")
-            ->showMoney(kTableTwo1998[static_cast<std::size_t>(row)].amount);
-        record.W4Allowances =
-            AllowancesAfterTableTwoPick(record.W4Allowances, record.TwoJobLine3, tableOnePicked_);
+    } else if (row >= 0 && row < static_cast<int>(w4::kTableTwo1998.size())) {
+        ShowMoney(c_.widget("lblTable2"), w4::kTableTwo1998[static_cast<std::size_t>(row)].amount);
+        record.W4Allowances = w4::AllowancesAfterTableTwoPick(record.W4Allowances,
+                                                              record.TwoJobLine3, tableOnePicked_);
     }
 }
 
 void TwoEarnerSheet::fillBlankLines4And5() {
     for (const char* name : {"lbl2WkerResult4", "lbl2WkerResult5"}) {
-        auto* field = c_.get<ResultField>(name);
-        if (field->text().isEmpty()) field->setText(QStringLiteral("0"));
+        QWidget* field = c_.widget(name);
+        if (field->property("text").toString().isEmpty()) ShowCount(field, 0);
     }
 }
 
 void TwoEarnerSheet::nextPage() {
     fillBlankLines4And5();
     pages_->setCurrentIndex(1);
-    const int line5 = countIn("lblDedFromG");
-    c_.get<ResultField>("lbl2WkerResult5")->showCount(line5);
-    c_.get<ResultField>("lbl2WkerResult6")
-        ->showCount(TwoJobLine6(static_cast<std::int16_t>(countIn("lbl2WkerResult4")),
-                                static_cast<std::int16_t>(line5)));
-    c_["cmdTable1Show_1"]->setFocus(Qt::OtherFocusReason);
+    const int line5 = CountIn(c_.widget("lblDedFromG"));
+    ShowCount(c_.widget("lbl2WkerResult5"), line5);
+    ShowCount(c_.widget("lbl2WkerResult6"),
+              w4::TwoJobLine6(static_cast<std::int16_t>(CountIn(c_.widget("lbl2WkerResult4"))),
+                              static_cast<std::int16_t>(line5)));
+    c_.widget("cmdTable1Show_1")->setFocus(Qt::OtherFocusReason);
 }
 
 void TwoEarnerSheet::previousPage() {
     fillBlankLines4And5();
     pages_->setCurrentIndex(0);
-    c_.get<ResultField>("lbl2WkerResult4")->setText(c_.get<ResultField>("lbl2WkerT1")->text());
-    c_["cmdTable1Show_0"]->setFocus(Qt::OtherFocusReason);
+    c_.get<QLineEdit>("lbl2WkerResult4")->setText(c_.get<QLineEdit>("lbl2WkerT1")->text());
+    c_.widget("cmdTable1Show_0")->setFocus(Qt::OtherFocusReason);
 }
 
 void TwoEarnerSheet::fillBlankLines6And7() {
-    auto* line6 = c_.get<ResultField>("lbl2WkerResult6");
-    if (line6->text().isEmpty()) line6->setText(QStringLiteral("0"));
-    auto* line7 = c_.get<ResultField>("lblTable2");
-    if (line7->text().isEmpty()) line7->showMoney(Currency{});
+    QWidget* line6 = c_.widget("lbl2WkerResult6");
+    if (line6->property("text").toString().isEmpty()) ShowCount(line6, 0);
+    QWidget* line7 = c_.widget("lblTable2");
+    if (line7->property("text").toString().isEmpty()) ShowMoney(line7, Currency{});
 }
 
 void TwoEarnerSheet::calculate() {
     fillBlankLines6And7();
-    const auto line6 = static_cast<std::int16_t>(countIn("lbl2WkerResult6"));
-    const Currency line7 =
-        ParseMoney(c_.get<ResultField>("lblTable2")->text().toStdString()).value_or(Currency{});
-    const Currency line8 = TwoJobLine8(line6, line7);
-    c_.get<ResultField>("lblMultiply8")->showMoney(line8);
-    auto* paydays = c_.get<CountBox>("txtNumPayDays");
+    const auto line6 = static_cast<std::int16_t>(CountIn(c_.widget("lbl2WkerResult6")));
+    const Currency line8 = w4::TwoJobLine8(line6, MoneyIn(c_.widget("lblTable2")));
+    ShowMoney(c_.widget("lblMultiply8"), line8);
+    auto* paydays = c_.get<QLineEdit>("txtNumPayDays");
     if (paydays->text().isEmpty()) paydays->setText(QStringLiteral("1"));
     PayRecord& record = session_.record();
-    if (const auto line9 = TwoJobLine9(line8, paydays->count(1)))
+    if (const auto line9 = w4::TwoJobLine9(line8, CountIn(paydays, 1)))
         record.W4AdditionalAmount = *line9;
-    c_.get<ResultField>("lblDollarAmt")->showMoney(record.W4AdditionalAmount);
+    ShowMoney(c_.widget("lblDollarAmt"), record.W4AdditionalAmount);
 }
 
 void TwoEarnerSheet::formW4() {

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "ui/w4_sheet_parts.h"
+#include "ui/screen_builder.h"
 #include "ui/w4_table_window.h"
 
 class QStackedWidget;
@@ -24,8 +24,6 @@ class TwoEarnerSheet : public QWidget {
     W4TableWindow* tableWindow() const { return tableWindow_; }
 
   private:
-    void buildPage1(QWidget* page);
-    void buildPage2(QWidget* page);
     void openTable(int table);
     void tablePicked(int row);
     void fillBlankLines4And5();
@@ -34,11 +32,10 @@ class TwoEarnerSheet : public QWidget {
     void fillBlankLines6And7();
     void calculate();
     void formW4();
-    int countIn(const char* field) const;
 
     Session& session_;
+    ScreenControls c_;
     QStackedWidget* pages_ = nullptr;
-    sheet::Controls c_;
     QPointer<W4TableWindow> tableWindow_;
     // Only a Table 1 pick of this visit makes line 3 the allowances a Table 2 pick hands on.
     bool tableOnePicked_ = false;
