@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "settings/settings_keys.h"
 #include "ui/controls.h"
 #include "ui/screen_builder.h"
 #include "ui/session.h"
@@ -30,8 +31,6 @@
 namespace qm::ui {
 
 namespace {
-
-constexpr const char* kUser = "User";
 
 // "True" and "-1" are true; "False", "0" and anything else false.
 bool StoredBoolean(const std::string& text) {
@@ -309,18 +308,18 @@ void W4Certificate::build() {
 
 void W4Certificate::fill() {
     const SettingsStore& store = session_.settings();
-    auto text = [&](const char* key) {
-        return QString::fromStdString(store.read(kUser, key, "-"));
-    };
-    txtName_->setText(text("UName"));
-    txtAddress_->setText(text("UAdd"));
-    txtCity_->setText(text("UCity"));
-    txtSSN_->setText(text("USSN"));
+    auto text = [&](const SettingKey& key) { return QString::fromStdString(store.read(key)); };
+    txtName_->setText(text(keys::kUserName));
+    txtAddress_->setText(text(keys::kUserAddress));
+    txtCity_->setText(text(keys::kUserCity));
+    txtSSN_->setText(text(keys::kUserSsn));
     lblDate_->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-    const std::pair<const char*, const char*> statuses[] = {
-        {"optSingle", "Marital1"}, {"optMarried", "Marital0"}, {"SSOption1", "Marital2"}};
+    const std::pair<const char*, SettingKey> statuses[] = {
+        {"optSingle", keys::kUserSingle},
+        {"optMarried", keys::kUserMarried},
+        {"SSOption1", keys::kUserMarriedHigherSingle}};
     for (const auto& [option, key] : statuses)
-        if (StoredBoolean(store.read(kUser, key, "0")))
+        if (StoredBoolean(store.read(key)))
             findChild<QRadioButton*>(QString::fromLatin1(option))->setChecked(true);
     setAllowances(session_.record().W4Allowances);
 }

@@ -13,6 +13,7 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include "settings/settings_keys.h"
 #include "ui/main_window.h"
 #include "ui/w4_certificate.h"
 #include "ui/w4_table_window.h"
@@ -109,13 +110,13 @@ class W4Test : public QObject {
     // the certificate filled from them and from the personal information.
     void walkThroughTheWorksheetsIntoTheCertificate() {
         SettingsStore& store = *run_->settings;
-        store.write("User", "UName", "Jane Q Public");
-        store.write("User", "UAdd", "12 Elm Street");
-        store.write("User", "UCity", "Springfield, IL 62701");
-        store.write("User", "USSN", "123-45-6789");
-        store.write("User", "Marital0", "False");
-        store.write("User", "Marital1", "True");
-        store.write("User", "Marital2", "False");
+        store.write(keys::kUserName, "Jane Q Public");
+        store.write(keys::kUserAddress, "12 Elm Street");
+        store.write(keys::kUserCity, "Springfield, IL 62701");
+        store.write(keys::kUserSsn, "123-45-6789");
+        store.write(keys::kUserMarried, "False");
+        store.write(keys::kUserSingle, "True");
+        store.write(keys::kUserMarriedHigherSingle, "False");
         start();
 
         QWidget* pers = open("Pers", "frmPersWkSht");
