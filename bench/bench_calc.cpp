@@ -5,8 +5,8 @@
 
 #include "cli/batch.h"
 #include "cli/checked_output.h"
-#include "core/one_shot.h"
-#include "core/pipeline.h"
+#include "calc/one_shot.h"
+#include "calc/pipeline.h"
 
 namespace {
 

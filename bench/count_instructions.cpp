@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/one_shot.h"
-#include "core/pipeline.h"
+#include "calc/one_shot.h"
+#include "calc/pipeline.h"
 
 int main(int argc, char** argv) {
     const long n = argc > 1 ? std::atol(argv[1]) : 1000;

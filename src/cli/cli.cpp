@@ -11,7 +11,7 @@
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/run_one.h"
-#include "core/pipeline.h"
+#include "calc/pipeline.h"
 #include "files/cipher.h"
 #include "files/sealed_file.h"
 

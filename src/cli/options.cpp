@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "core/text.h"
 #include "states/state_framework.h"
 
 namespace qm::cli {
@@ -40,10 +41,6 @@ constexpr std::array<std::string_view, 5> kFrequencyNames{"weekly", "twice-a-mon
                                                           "every-two-weeks", "monthly", "bonus"};
 constexpr std::array<std::string_view, 3> kStatusNames{"married", "single",
                                                        "married-claiming-single"};
-
-bool IsBlank(std::string_view s) {
-    return s.find_first_not_of(" \t") == std::string_view::npos;
-}
 
 std::optional<int> WholeNumber(std::string_view s) {
     int value = 0;

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "cli/number_text.h"
-#include "core/pipeline.h"
+#include "calc/pipeline.h"
 
 namespace qm::cli {
 

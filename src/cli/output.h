@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/one_shot.h"
+#include "calc/one_shot.h"
 
 namespace qm::cli {
 

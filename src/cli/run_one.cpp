@@ -1,7 +1,7 @@
 #include "cli/run_one.h"
 
 #include "cli/cli.h"
-#include "core/pipeline.h"
+#include "calc/pipeline.h"
 #include "states/state_framework.h"
 
 namespace qm::cli {

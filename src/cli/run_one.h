@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/one_shot.h"
+#include "calc/one_shot.h"
 
 namespace qm::cli {
 

@@ -2,22 +2,12 @@
 
 namespace qm {
 
-namespace {
-
-// Only the exact upper-case "Y" turns a conformity deduction on.
-bool SettingIsYes(const SettingsStore& settings, const SettingKey& key) {
-    return settings.read(key) == "Y";
-}
-
-}  // namespace
-
 void StateBase(StateContext& ctx) {
     PayRecord& r = ctx.rec;
     r.StateDeduction401k = Currency{};
     r.StateDeductionPreTax = Currency{};
-    if (SettingIsYes(ctx.settings, keys::kConformity401k)) r.StateDeduction401k = r.Deduction401k;
-    if (SettingIsYes(ctx.settings, keys::kConformityPreTax))
-        r.StateDeductionPreTax = r.NonTaxableAmount;
+    if (ctx.conformity.deduct401k) r.StateDeduction401k = r.Deduction401k;
+    if (ctx.conformity.deductPreTax) r.StateDeductionPreTax = r.NonTaxableAmount;
 }
 
 Currency StateGross(const StateContext& ctx) {
@@ -32,7 +22,7 @@ void CommonEnd(StateContext& ctx, Currency computedTax) {
 }
 
 Currency RunStateStep(PayRecord& rec, int stateCode, std::int16_t exemptionCount,
-                      const SettingsStore& settings, StepLog& log) {
+                      const StateConformity& conformity, StepLog& log) {
     // Every calculation gets the state and local tax of its own inputs: nothing carries over
     // from the one before, and a county tax the state step writes is this calculation's.
     rec.LocalTax = Currency{};
@@ -42,7 +32,7 @@ Currency RunStateStep(PayRecord& rec, int stateCode, std::int16_t exemptionCount
     const StateProcedure procedure = StateList()[stateCode].procedure;
     if (procedure == nullptr) return Currency{};
 
-    StateContext ctx(rec, settings, log);
+    StateContext ctx(rec, conformity, log);
     ctx.exemptionCount = exemptionCount;
     if (rec.PayFrequency >= kWeekly && rec.PayFrequency <= kMonthly) {
         ctx.frequency = rec.PayFrequency;

@@ -8,17 +8,30 @@
 #include "core/currency.h"
 #include "core/pay_record.h"
 #include "core/step.h"
-#include "settings/settings_store.h"
 
 namespace qm {
 
-// What a state procedure works with: the record, the store that holds the conformity answers,
-// and the calculation's own values as the state step sees them.
+// The two conformity answers of the state options ("StateInfo" "sta401" and "staPreTax"): does
+// the 401(k) deduction, and does the pre-tax amount, also reduce state wages. The calculation
+// takes them as values; the desktop program and the tool read them where they keep them.
+struct StateConformity {
+    bool deduct401k = false;
+    bool deductPreTax = false;
+};
+
+// Only the exact upper-case "Y" turns a conformity deduction on; any other text counts as "N".
+constexpr bool ConformityAnswerIsYes(std::string_view answer) {
+    return answer == "Y";
+}
+
+// What a state procedure works with: the record, the conformity answers, and the calculation's
+// own values as the state step sees them.
 struct StateContext {
-    StateContext(PayRecord& r, const SettingsStore& s, StepLog& l) : rec(r), settings(s), log(l) {}
+    StateContext(PayRecord& r, const StateConformity& c, StepLog& l)
+        : rec(r), conformity(c), log(l) {}
 
     PayRecord& rec;
-    const SettingsStore& settings;
+    StateConformity conformity;
     StepLog& log;
     // The number chosen in the worksheet's exemption list.
     std::int16_t exemptionCount = 0;
@@ -49,7 +62,7 @@ const std::array<StateEntry, kStateCount>& StateList();
 // The code of a caption written exactly as listed, or nothing.
 std::optional<std::int16_t> StateCodeOf(std::string_view caption);
 
-// Sets the conformity deductions from the "StateInfo" settings "sta401" and "staPreTax".
+// Sets the conformity deductions StateDeduction401k and StateDeductionPreTax from the answers.
 void StateBase(StateContext& ctx);
 
 // State gross: GrossPay less the conformity deductions.
@@ -61,6 +74,6 @@ void CommonEnd(StateContext& ctx, Currency computedTax);
 // The state step of a calculation: runs the procedure of the chosen code and gives back the
 // state taxable wages it worked out (0 when none).
 Currency RunStateStep(PayRecord& rec, int stateCode, std::int16_t exemptionCount,
-                      const SettingsStore& settings, StepLog& log);
+                      const StateConformity& conformity, StepLog& log);
 
 }  // namespace qm

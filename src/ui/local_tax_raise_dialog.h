@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <array>
 
-#include "core/pipeline.h"
+#include "calc/pipeline.h"
 
 class QCheckBox;
 class QLabel;

@@ -23,6 +23,7 @@
 #include "files/safe_save.h"
 #include "files/saved_inputs.h"
 #include "files/stub_file.h"
+#include "settings/state_conformity_setting.h"
 #include "states/state_framework.h"
 #include "ui/controls.h"
 #include "ui/lazy_services.h"
@@ -413,7 +414,8 @@ void MainWorksheet::calculate() {
     if (std::none_of(entries.boxes.begin(), entries.boxes.end(), [](bool b) { return b; }))
         rec.LocalTaxBase = 0;
     StepLog log;
-    PressCalculate(rec, inputs(), &entries, CalcEnv{session_.settings(), work_, log});
+    PressCalculate(rec, inputs(), &entries,
+                   CalcEnv{ReadStateConformity(session_.settings()), work_, log});
     cmdAdditional_[1]->show();
 
     // A number typed over the list's items is stored as the item it names, when there is one.
@@ -434,7 +436,8 @@ void MainWorksheet::calculate() {
 
 void MainWorksheet::recalculateForRaise() {
     StepLog log;
-    Calculate(session_.record(), inputs(), CalcEnv{session_.settings(), work_, log});
+    Calculate(session_.record(), inputs(),
+              CalcEnv{ReadStateConformity(session_.settings()), work_, log});
     showStub();
 }
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-#include "core/pipeline.h"
+#include "calc/pipeline.h"
 
 class QAction;
 class QButtonGroup;

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "core/pay_record.h"
-#include "core/pipeline.h"
+#include "calc/pipeline.h"
 #include "settings/settings_store.h"
 
 class QWidget;

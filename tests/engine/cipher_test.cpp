@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/one_shot.h"
-#include "core/pipeline.h"
+#include "calc/one_shot.h"
+#include "calc/pipeline.h"
 
 namespace qm {
 namespace {

@@ -1,9 +1,8 @@
-#include "core/pipeline.h"
+#include "calc/pipeline.h"
 
 #include <gtest/gtest.h>
 
-#include "core/one_shot.h"
-#include "settings/settings_store.h"
+#include "calc/one_shot.h"
 
 namespace qm {
 namespace {
@@ -122,11 +121,11 @@ TEST(Pipeline, PercentEntriesForThe401kRate) {
 struct Session {
     PayRecord rec;
     WorksheetWork work;
-    MemorySettingsStore settings;
+    StateConformity conformity;  // as a fresh settings store gives them
     StepLog log;
 
     void press(const WorksheetInputs& in, const LocalTaxEntries* local = nullptr) {
-        PressCalculate(rec, in, local, CalcEnv{settings, work, log});
+        PressCalculate(rec, in, local, CalcEnv{conformity, work, log});
     }
 };
 
@@ -182,7 +181,7 @@ TEST(Pipeline, RaisedIncomeThenTheBoxAgain) {
     // The raise dialog puts the raised gross into AdjustedWages and calculates from there.
     s.rec.IncomeSource = 1;
     s.rec.AdjustedWages = 550_usd;
-    Calculate(s.rec, in, CalcEnv{s.settings, s.work, s.log});
+    Calculate(s.rec, in, CalcEnv{s.conformity, s.work, s.log});
     EXPECT_EQ(s.rec.GrossPay, 550_usd);
     EXPECT_NE(PrintIt(s.rec).find("Gross Pay: \t$550.00\n"), std::string::npos);
     s.press(in);

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "core/pipeline.h"
-#include "settings/settings_store.h"
+#include "calc/pipeline.h"
+#include "settings/state_conformity_setting.h"
 
 namespace qm {
 namespace {
@@ -60,7 +60,7 @@ TEST(StateBase, OnlyAnExactUpperCaseYTurnsADeductionOn) {
         rec.NonTaxableAmount = 30_usd;  // pre-tax
         rec.PreFicaAmount = 25_usd;     // never reduces state wages
         StepLog log;
-        StateContext ctx{rec, settings, log};
+        StateContext ctx{rec, ReadStateConformity(settings), log};
         StateBase(ctx);
         EXPECT_EQ(StateGross(ctx), c.stateGross) << c.name;
     }
@@ -78,12 +78,11 @@ TEST(StateCommonEnd, AdditionalAmountIsNettedBeforeTheFloor) {
         {5_usd, 2.5_usd, 7.5_usd},
     };
     for (const auto& c : cases) {
-        MemorySettingsStore settings;
         PayRecord rec;
         rec.StateAdditional = c.additional;
         rec.StateTax = 99_usd;
         StepLog log;
-        StateContext ctx{rec, settings, log};
+        StateContext ctx{rec, StateConformity{}, log};
         CommonEnd(ctx, c.computed);
         EXPECT_EQ(rec.StateTax, c.tax) << c.computed << " + " << c.additional;
     }
@@ -91,13 +90,12 @@ TEST(StateCommonEnd, AdditionalAmountIsNettedBeforeTheFloor) {
 
 TEST(StateStep, NoStateOrNoSelectionRunsNothingAndCarriesNothingOver) {
     for (const int code : {0, -1, 42}) {
-        MemorySettingsStore settings;
         PayRecord rec;
         rec.StateTax = 7_usd;
         rec.StateExemptionAmount = 3_usd;
         rec.LocalTax = 2_usd;
         StepLog log;
-        EXPECT_EQ(RunStateStep(rec, code, 0, settings, log), 0_usd);
+        EXPECT_EQ(RunStateStep(rec, code, 0, StateConformity{}, log), 0_usd);
         EXPECT_EQ(rec.StateTax, 0_usd) << code;
         EXPECT_EQ(rec.StateExemptionAmount, 0_usd) << code;
         EXPECT_EQ(rec.LocalTax, 0_usd) << code;
@@ -115,14 +113,13 @@ TEST(StateStep, BonusUsesTheRegularFrequencyOfTheLastCalculation) {
     PayRecord rec;
     rec.StateDependents = 2;
     WorksheetWork work;
-    MemorySettingsStore settings;
     StepLog log;
     WorksheetInputs in;
     in.income = "1000";
     in.stateCode = kIllinois;
     const auto press = [&](std::int16_t frequency) {
         rec.PayFrequency = frequency;
-        PressCalculate(rec, in, nullptr, CalcEnv{settings, work, log});
+        PressCalculate(rec, in, nullptr, CalcEnv{StateConformity{}, work, log});
     };
     press(kBonus);  // none before it: weekly
     EXPECT_EQ(rec.StateExemptionAmount, 38.46_usd);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/one_shot.h"
+#include "calc/one_shot.h"
 #include "support/state_case.h"
 
 namespace qm {

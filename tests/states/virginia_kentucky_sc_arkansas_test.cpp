@@ -5,7 +5,7 @@
 #include <span>
 
 #include "core/brackets.h"
-#include "core/one_shot.h"
+#include "calc/one_shot.h"
 #include "support/state_case.h"
 
 namespace qm {

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/one_shot.h"
+#include "calc/one_shot.h"
 #include "states/state_framework.h"
 
 namespace qm {

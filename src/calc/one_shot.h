@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "calc/pipeline.h"
 #include "core/pay_record.h"
-#include "core/pipeline.h"
 
 namespace qm {
 
@@ -38,8 +38,8 @@ struct CalcResult {
 // Federal status of a status option: "Married Claiming Single" withholds as single.
 std::int16_t FilingStatusOf(std::int16_t statusOption);
 
-// One calculation from a fresh start: every record field zero, the settings store empty but for
-// the conformity answers of the request.
+// One calculation from a fresh start: every record field zero, and the conformity answers those
+// of the request (an unset answer counts as "N").
 CalcResult CalculateOnce(const CalcRequest& request);
 
 }  // namespace qm

@@ -1,9 +1,10 @@
-#include "core/pipeline.h"
+#include "calc/pipeline.h"
 
 #include <cstring>
 #include <string_view>
 
 #include "core/federal.h"
+#include "core/text.h"
 #include "states/state_framework.h"
 
 namespace qm {
@@ -18,10 +19,6 @@ constexpr double kMedicareRate = 0.0145;
 constexpr double kAllowancePerExemption[3] = {51.92, 112.50, 103.85};
 constexpr std::int64_t kMonthlyAllowance = 225;
 
-bool IsBlank(std::string_view s) {
-    return s.find_first_not_of(" \t") == std::string_view::npos;
-}
-
 // A money box: blank is 0, unreadable leaves the target as it was.
 void ReadMoneyBox(const std::string& text, Currency& target) {
     if (IsBlank(text)) {
@@ -29,6 +26,58 @@ void ReadMoneyBox(const std::string& text, Currency& target) {
     } else if (const auto value = ParseMoney(text)) {
         target = *value;
     }
+}
+
+// The worksheet's boxes into the record: exemptions and allowance, the income (typed, or the
+// raise's adjusted wages), the 401(k) rate and the pre-tax and pre-FICA amounts.
+void ReadWorksheet(PayRecord& rec, const WorksheetInputs& in, const CalcEnv& env) {
+    env.work.ExemptionCount = ExemptionCountOf(in.exemptions);
+    Step(env.log, [&] { SetAllowanceAmount(rec, env.work.ExemptionCount); });
+
+    if (rec.IncomeSource == 0) {
+        ReadMoneyBox(in.income, rec.AdjustedWages);
+        rec.GrossPay = rec.AdjustedWages;
+    } else if (rec.IncomeSource == 1) {
+        rec.GrossPay = rec.AdjustedWages;
+    }
+
+    if (IsBlank(in.rate401k)) {
+        rec.Rate401k = 0;
+    } else if (const auto rate = ParseNumber(in.rate401k)) {
+        rec.Rate401k = PercentEntry(*rate);
+    }
+    ReadMoneyBox(in.preFica, rec.PreFicaAmount);
+    ReadMoneyBox(in.preTax, rec.NonTaxableAmount);
+}
+
+// The 401(k) deduction, a share of the gross income still in AdjustedWages; then the adjusted
+// wages (never below 0) and the federal taxable wages.
+void TaxableWages(PayRecord& rec, StepLog& log) {
+    Step(log, [&] { rec.Deduction401k = rec.AdjustedWages.times(rec.Rate401k); });
+    Step(log, [&] {
+        const Currency adjusted =
+            rec.AdjustedWages - (rec.Deduction401k + rec.PreFicaAmount + rec.NonTaxableAmount);
+        rec.AdjustedWages = adjusted < Currency{} ? Currency{} : adjusted;
+    });
+    Step(log, [&] { rec.FederalTaxableWages = rec.AdjustedWages - rec.AllowanceAmount; });
+}
+
+// FICA and its two parts, on the gross pay less the pre-FICA amount.
+void FicaTaxes(PayRecord& rec, StepLog& log) {
+    Step(log, [&] {
+        const Currency base = rec.GrossPay - rec.PreFicaAmount;
+        Step(log, [&] { rec.FicaTax = base.times(kFicaRate); });
+        Step(log, [&] { rec.SocialSecurityTax = base.times(kSocialSecurityRate); });
+        Step(log, [&] { rec.MedicareTax = base.times(kMedicareRate); });
+    });
+}
+
+// The taxes and deductions so far, to cents; the local tax is worked out after this.
+void RoundToCentsSoFar(PayRecord& rec) {
+    for (Currency* amount :
+         {&rec.FederalTax, &rec.StateTax, &rec.Deduction401k, &rec.FicaTax, &rec.PreFicaAmount,
+          &rec.SocialSecurityTax, &rec.MedicareTax, &rec.LocalTax})
+        *amount = RoundToCents(*amount);
 }
 
 }  // namespace
@@ -46,99 +95,16 @@ void SetAllowanceAmount(PayRecord& rec, std::int16_t exemptions) {
     }
 }
 
-void ReadLocalTaxEntries(PayRecord& rec, const LocalTaxEntries& entries) {
-    if (IsBlank(entries.percent)) {
-        rec.LocalTaxRate = 0;
-    } else if (const auto rate = ParseNumber(entries.percent)) {
-        rec.LocalTaxRate = *rate;
-    }
-    rec.LocalTaxRate = PercentEntry(rec.LocalTaxRate);
-    // Each ticked box overrides the one before; box 3 is only read by the dialog's OK.
-    if (entries.boxes[0]) rec.LocalTaxBase = 1;
-    if (entries.boxes[1]) rec.LocalTaxBase = 2;
-    if (entries.boxes[2]) rec.LocalTaxBase = 3;
-    if (entries.boxes[1] && entries.boxes[2]) rec.LocalTaxBase = 4;
-}
-
 void Calculate(PayRecord& rec, const WorksheetInputs& in, const CalcEnv& env) {
     StepLog& log = env.log;
-    env.work.ExemptionCount = ExemptionCountOf(in.exemptions);
-    Step(log, [&] { SetAllowanceAmount(rec, env.work.ExemptionCount); });
-
-    if (rec.IncomeSource == 0) {
-        if (IsBlank(in.income)) {
-            rec.AdjustedWages = Currency{};
-        } else if (const auto income = ParseMoney(in.income)) {
-            rec.AdjustedWages = *income;
-        }
-        rec.GrossPay = rec.AdjustedWages;
-    } else if (rec.IncomeSource == 1) {
-        rec.GrossPay = rec.AdjustedWages;
-    }
-
-    if (IsBlank(in.rate401k)) {
-        rec.Rate401k = 0;
-    } else if (const auto rate = ParseNumber(in.rate401k)) {
-        rec.Rate401k = PercentEntry(*rate);
-    }
-
-    // GetPreTax: the 401(k) deduction is a share of the gross income, still in AdjustedWages.
-    ReadMoneyBox(in.preFica, rec.PreFicaAmount);
-    ReadMoneyBox(in.preTax, rec.NonTaxableAmount);
-    Step(log, [&] { rec.Deduction401k = rec.AdjustedWages.times(rec.Rate401k); });
-
-    Step(log, [&] {
-        const Currency adjusted =
-            rec.AdjustedWages - (rec.Deduction401k + rec.PreFicaAmount + rec.NonTaxableAmount);
-        rec.AdjustedWages = adjusted < Currency{} ? Currency{} : adjusted;
-    });
-    Step(log, [&] { rec.FederalTaxableWages = rec.AdjustedWages - rec.AllowanceAmount; });
-
+    ReadWorksheet(rec, in, env);
+    TaxableWages(rec, log);
     Step(log, [&] { FederalWithholding(rec); });
-    FedTax(rec, in.stateCode, env);
-    LocalTaxCalc(rec, log);
-}
-
-void FedTax(PayRecord& rec, int stateCode, const CalcEnv& env) {
-    StepLog& log = env.log;
-    Step(log, [&] {
-        const Currency base = rec.GrossPay - rec.PreFicaAmount;
-        Step(log, [&] { rec.FicaTax = base.times(kFicaRate); });
-        Step(log, [&] { rec.SocialSecurityTax = base.times(kSocialSecurityRate); });
-        Step(log, [&] { rec.MedicareTax = base.times(kMedicareRate); });
-    });
+    FicaTaxes(rec, log);
     env.work.StateTaxableWages =
-        RunStateStep(rec, stateCode, env.work.ExemptionCount, env.settings, log);
-    for (Currency* amount :
-         {&rec.FederalTax, &rec.StateTax, &rec.Deduction401k, &rec.FicaTax, &rec.PreFicaAmount,
-          &rec.SocialSecurityTax, &rec.MedicareTax, &rec.LocalTax})
-        *amount = RoundToCents(*amount);
-}
-
-void LocalTaxCalc(PayRecord& rec, StepLog& log) {
-    if (rec.LocalTaxBase < 1 || rec.LocalTaxBase > 5) return;
-    if (!rec.LocalTax.isZero()) return;  // a county tax from the state step stands
-    Step(log, [&] {
-        Currency taxed;
-        switch (rec.LocalTaxBase) {
-            case 1:
-                taxed = rec.GrossPay;
-                break;
-            case 2:
-                taxed = rec.GrossPay - rec.Deduction401k;
-                break;
-            case 3:
-                taxed = rec.GrossPay - rec.NonTaxableAmount;
-                break;
-            case 4:
-                taxed = rec.GrossPay - (rec.Deduction401k + rec.NonTaxableAmount);
-                break;
-            default:
-                taxed = rec.GrossPay - rec.StateExemptionAmount;
-                break;
-        }
-        rec.LocalTax = taxed.times(rec.LocalTaxRate);
-    });
+        RunStateStep(rec, in.stateCode, env.work.ExemptionCount, env.conformity, log);
+    RoundToCentsSoFar(rec);
+    LocalTaxCalc(rec, log);
 }
 
 void PressCalculate(PayRecord& rec, const WorksheetInputs& in, const LocalTaxEntries* entries,

@@ -1,0 +1,32 @@
+#include "calc/one_shot.h"
+
+namespace qm {
+
+std::int16_t FilingStatusOf(std::int16_t statusOption) {
+    return statusOption == 0 ? 0 : 1;
+}
+
+CalcResult CalculateOnce(const CalcRequest& request) {
+    CalcResult result;
+    PayRecord& rec = result.rec;
+    rec.PayFrequency = request.frequency;
+    rec.FilingStatus = FilingStatusOf(request.statusOption);
+    rec.StateDependents = request.stateDependents;
+    rec.StatePercent = request.statePercent;
+    rec.StateTable = request.stateTable;
+    rec.StateRate = request.stateRate;
+    rec.StateSpecialValue = request.stateSpecialValue;
+    rec.StateAdditional = request.stateAdditional;
+    rec.LocalTaxBase = request.localBase;
+    if (const auto rate = ParseNumber(request.localRate)) rec.LocalTaxRate = PercentEntry(*rate);
+
+    const StateConformity conformity{
+        .deduct401k = request.sta401 && ConformityAnswerIsYes(*request.sta401),
+        .deductPreTax = request.staPreTax && ConformityAnswerIsYes(*request.staPreTax)};
+    StepLog log;
+    PressCalculate(rec, request.worksheet, nullptr, CalcEnv{conformity, result.work, log});
+    result.failedSteps = log.failures;
+    return result;
+}
+
+}  // namespace qm
