@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QMessageBox>
 
 #include "core/pay_record.h"
 #include "settings/qt_settings_store.h"
@@ -21,6 +22,10 @@ int main(int argc, char* argv[]) {
 
     qm::PayRecord record;
     qm::QtSettingsStore settings;
+    // Told once, at the first value that cannot be saved.
+    settings.setProblemHandler([](const QString& text) {
+        QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Quillmark"), text);
+    });
     qm::ui::Session session(record, settings);
     session.resourceDir = qm::ui::DataDir();
     qm::ui::MainWindow window(session);

@@ -1,5 +1,9 @@
 #include "settings/qt_settings_store.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,18 +15,27 @@ namespace qm {
 
 namespace {
 
-constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
-// Creates the file before QSettings does, so it never exists with wider permissions; QSettings
+// Makes the file its owner's only, before QSettings reads it. Returns why values cannot be
+// saved to it, or an empty text. Only a regular file is narrowed, and only narrowed: a
+// directory in its place is left alone, a file its owner made read-only stays read-only (and
+// is not replaced), and a dangling symbolic link does not get its target created. A new file
+// is created with the owner's permissions only, so it never exists with wider ones; QSettings
 // replaces it atomically later and keeps the permissions of the file it replaces.
-void PrepareOwnerOnlyFile(const QString& path) {
-    const QFileInfo info(path);
-    QDir().mkpath(info.absolutePath());
-    if (!info.exists()) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly, kOwnerOnly)) file.close();
+QString PrepareOwnerOnlyFile(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) ::close(fd);
+        return {};
     }
-    QFile::setPermissions(path, kOwnerOnly);
+    if (S_ISLNK(st.st_mode) && ::stat(name.constData(), &st) != 0)
+        return QObject::tr("is a symbolic link to a file that does not exist");
+    if (!S_ISREG(st.st_mode)) return QObject::tr("is not a regular file");
+    if ((st.st_mode & S_IWUSR) == 0) return QObject::tr("is read-only");
+    if ((st.st_mode & 077) != 0) ::chmod(name.constData(), st.st_mode & 0700);
+    return {};
 }
 
 QString ToQ(std::string_view s) {
@@ -41,8 +54,21 @@ QString KeyPath(std::string_view app, std::string_view section, std::string_view
 QtSettingsStore::QtSettingsStore() : QtSettingsStore(defaultFilePath()) {}
 
 QtSettingsStore::QtSettingsStore(const QString& filePath) {
-    PrepareOwnerOnlyFile(filePath);
+    const QString why = PrepareOwnerOnlyFile(filePath);
     settings_ = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+    if (!why.isEmpty()) {
+        problem_ = QObject::tr("Settings are not saved: the file \"%1\" %2.").arg(filePath, why);
+        unsaved_ = std::make_unique<MemorySettingsStore>();
+    }
+}
+
+void QtSettingsStore::notSaved(const QString& why) {
+    if (problem_.isEmpty()) problem_ = why;
+    if (!unsaved_) unsaved_ = std::make_unique<MemorySettingsStore>();
+    if (!told_ && problemHandler_) {
+        told_ = true;
+        problemHandler_(problem_);
+    }
 }
 
 QtSettingsStore::~QtSettingsStore() = default;
@@ -58,6 +84,9 @@ QString QtSettingsStore::filePath() const {
 
 std::string QtSettingsStore::get(std::string_view app, std::string_view section,
                                  std::string_view key, std::string_view defaultValue) const {
+    constexpr std::string_view kNotSet = "\x01";
+    if (unsaved_)
+        if (std::string v = unsaved_->get(app, section, key, kNotSet); v != kNotSet) return v;
     const QVariant value = settings_->value(KeyPath(app, section, key));
     if (!value.isValid()) return std::string(defaultValue);
     // An unquoted text with commas, written by hand, comes back as a list.
@@ -68,8 +97,21 @@ std::string QtSettingsStore::get(std::string_view app, std::string_view section,
 
 void QtSettingsStore::set(std::string_view app, std::string_view section, std::string_view key,
                           std::string_view value) {
+    if (unsaved_) {
+        unsaved_->set(app, section, key, value);
+        notSaved(problem_);
+        return;
+    }
     settings_->setValue(KeyPath(app, section, key), ToQ(value));
     settings_->sync();
+    if (settings_->status() != QSettings::NoError) {
+        // Nothing more goes to the file, and what this run set stays readable.
+        settings_->remove(KeyPath(app, section, key));
+        unsaved_ = std::make_unique<MemorySettingsStore>();
+        unsaved_->set(app, section, key, value);
+        notSaved(QObject::tr("Settings are not saved: the file \"%1\" could not be written.")
+                     .arg(settings_->fileName()));
+    }
 }
 
 }  // namespace qm

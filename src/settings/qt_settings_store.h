@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "settings/settings_store.h"
@@ -26,10 +27,25 @@ class QtSettingsStore final : public SettingsStore {
 
     QString filePath() const;
 
+    // Why values are not saved (the file is read-only, not a regular file, a dangling link, or
+    // could not be written); empty while they are.
+    QString problem() const { return problem_; }
+    // Told the problem once, at the first value that is not saved.
+    void setProblemHandler(std::function<void(const QString&)> handler) {
+        problemHandler_ = std::move(handler);
+    }
+
     static QString defaultFilePath();
 
   private:
+    void notSaved(const QString& why);
+
     std::unique_ptr<QSettings> settings_;
+    // While the file cannot be written, values set in this run are kept here instead.
+    std::unique_ptr<MemorySettingsStore> unsaved_;
+    QString problem_;
+    bool told_ = false;
+    std::function<void(const QString&)> problemHandler_;
 };
 
 }  // namespace qm
