@@ -152,6 +152,10 @@ std::string DescribeSealError(SealError error) {
     return {};
 }
 
+void WipeSecret(char* bytes, std::size_t size) {
+    sodium_memzero(bytes, size);
+}
+
 void WipeSecret(std::string& secret) {
     sodium_memzero(secret.data(), secret.size());
     secret.clear();

@@ -60,6 +60,7 @@ std::string DescribeSealError(SealError error);
 
 // Overwrites a secret's bytes before its storage is given back.
 void WipeSecret(std::string& secret);
+void WipeSecret(char* bytes, std::size_t size);
 
 // The two halves of UnsealBytes, apart so that the reader can be exercised without the
 // deliberately slow key derivation: the header check, then the decryption with a derived key.

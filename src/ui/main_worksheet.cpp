@@ -22,6 +22,7 @@
 #include "files/cipher.h"
 #include "files/safe_save.h"
 #include "files/saved_inputs.h"
+#include "files/sealed_file.h"
 #include "files/stub_file.h"
 #include "settings/state_conformity_setting.h"
 #include "states/state_framework.h"
@@ -30,6 +31,7 @@
 #include "ui/local_tax_raise_dialog.h"
 #include "ui/money_edit.h"
 #include "ui/screen_builder.h"
+#include "ui/sealed_stub.h"
 #include "ui/session.h"
 
 namespace qm::ui {
@@ -306,6 +308,9 @@ void MainWorksheet::createCommands() {
         {&WorksheetCommands::save, "Save", QKeySequence::Save,
          QIcon::fromTheme("document-save", style()->standardIcon(QStyle::SP_DialogSaveButton)),
          &MainWorksheet::saveStub, cmdToolBar_[2]},
+        {&WorksheetCommands::saveEncrypted, "Save Encrypted...",
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+         QIcon::fromTheme("document-save-as", LockIcon(true)), &MainWorksheet::saveSealed, nullptr},
         {&WorksheetCommands::cipher, "Encrypt/Decrypt", QKeySequence(Qt::CTRL | Qt::Key_E),
          QIcon::fromTheme("object-locked", LockIcon(true)), &MainWorksheet::toggleCipher,
          cmdToolBar_[3]},
@@ -335,6 +340,17 @@ void MainWorksheet::createCommands() {
             command.button->setAutoRaise(false);
         }
     }
+    // Save Encrypted has no button of its own: it is on the Save button's context menu and works
+    // by its shortcut anywhere in the worksheet.
+    commands_.saveEncrypted->setObjectName(QStringLiteral("actSaveEncrypted"));
+    addAction(commands_.saveEncrypted);
+    cmdToolBar_[2]->addAction(commands_.saveEncrypted);
+    cmdToolBar_[2]->setContextMenuPolicy(Qt::ActionsContextMenu);
+    commands_.save->setToolTip(tr("Save (Ctrl+Shift+S or the context menu: Save Encrypted...)"));
+    // The classic cipher is a scrambling, and says so.
+    commands_.cipher->setToolTip(
+        tr("Encrypt/Decrypt: scrambles the pay stub to keep casual eyes off it; it is not "
+           "protection. Save Encrypted... protects a stub with a passphrase."));
 }
 
 void MainWorksheet::load() {
@@ -452,12 +468,18 @@ void MainWorksheet::openStub() {
     if (!file.open(QIODevice::ReadOnly)) {
         problem = file.errorString();
     } else {
-        const QByteArray bytes = file.read(static_cast<qint64>(kMaxStubFileBytes) + 1);
+        const QByteArray bytes = file.read(
+            static_cast<qint64>(kMaxStubFileBytes + kSealedHeaderBytes + kSealedTagBytes) + 1);
+        std::string content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        if (file.error() == QFileDevice::NoError && IsSealedFile(content)) {
+            auto opened = OpenSealedStub(this, session_, path, content, problem);
+            if (!opened && problem.isEmpty()) return;  // the passphrase box was cancelled
+            content = opened.value_or(std::string());
+        }
         if (file.error() != QFileDevice::NoError) {
             problem = file.errorString();
-        } else {
-            const StubFileText stub =
-                StubTextFromFile(std::string_view(bytes.constData(), bytes.size()));
+        } else if (problem.isEmpty()) {
+            const StubFileText stub = StubTextFromFile(content);
             if (stub.error != StubReadError::kNone) {
                 problem = Q(DescribeStubReadError(stub.error));
             } else {
@@ -481,6 +503,12 @@ void MainWorksheet::saveStub() {
     if (!problem.empty())
         session_.tellUser(this, tr("Save File"),
                           tr("The pay stub was not saved to \"%1\".\n%2").arg(path, Q(problem)));
+}
+
+void MainWorksheet::saveSealed() {
+    const QByteArray text = rtfDisplay_->toPlainText().toLatin1();
+    SaveSealedStub(this, session_,
+                   StubFileFromText(std::string_view(text.constData(), text.size())));
 }
 
 void MainWorksheet::toggleCipher() {

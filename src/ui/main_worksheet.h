@@ -24,11 +24,12 @@ class Session;
 // show them (cmdToolBar_0 .. _5 and cmdToolBarExit); other screens trigger them. Disabling an
 // action disables every button that shows it.
 struct WorksheetCommands {
-    QAction* calculate = nullptr;  // F9
-    QAction* open = nullptr;       // Ctrl+O
-    QAction* save = nullptr;       // Ctrl+S
-    QAction* cipher = nullptr;     // Ctrl+E: shows or hides the key box and cipher buttons
-    QAction* print = nullptr;      // Ctrl+P
+    QAction* calculate = nullptr;      // F9
+    QAction* open = nullptr;           // Ctrl+O
+    QAction* save = nullptr;           // Ctrl+S
+    QAction* saveEncrypted = nullptr;  // Ctrl+Shift+S; also on the Save button's context menu
+    QAction* cipher = nullptr;         // Ctrl+E: shows or hides the key box and cipher buttons
+    QAction* print = nullptr;          // Ctrl+P
     QAction* clear = nullptr;
     QAction* exit = nullptr;  // closes the worksheet
 };
@@ -73,6 +74,7 @@ class MainWorksheet : public QWidget {
     void calculate();
     void openStub();
     void saveStub();
+    void saveSealed();
     void toggleCipher();
     void runCipher(bool encipher);
     void print();

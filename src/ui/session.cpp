@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "ui/local_tax_raise_dialog.h"
@@ -19,6 +21,13 @@ Session::Session(PayRecord& record, SettingsStore& settings, QObject* parent)
     };
     tellUser = [](QWidget* p, const QString& title, const QString& text) {
         QMessageBox::warning(p, title, text);
+    };
+    askPassphrase = [](QWidget* p, const QString& title,
+                       const QString& label) -> std::optional<QString> {
+        bool ok = false;
+        QString text = QInputDialog::getText(p, title, label, QLineEdit::Password, QString(), &ok);
+        if (!ok) return std::nullopt;
+        return text;
     };
 }
 

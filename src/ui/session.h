@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "core/pay_record.h"
 #include "calc/pipeline.h"
@@ -50,6 +51,10 @@ class Session : public QObject {
     PathChooser chooseOpenPath;
     PathChooser chooseSavePath;
     std::function<void(QWidget* parent, const QString& title, const QString& text)> tellUser;
+    // A password box: the typed passphrase, or nothing when the user cancels.
+    std::function<std::optional<QString>(QWidget* parent, const QString& title,
+                                         const QString& label)>
+        askPassphrase;
 
   signals:
     void localTaxChanged();

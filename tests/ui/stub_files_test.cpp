@@ -52,6 +52,72 @@ class StubFilesTest : public QObject {
                  qPrintable(run_->messages[0]));
     }
 
+    void sealedStubRoundTripsAndRefusesWrongPassphraseOrChange() {
+        QStringList answers;
+        run_->session->askPassphrase = [&](QWidget*, const QString&,
+                                           const QString&) -> std::optional<QString> {
+            if (answers.isEmpty()) return std::nullopt;
+            return answers.takeFirst();
+        };
+        MainWorksheet* w = openWorksheet();
+        TypeInto(w, "txtIncome", "500");
+        Click(w, "cmdToolBar_0");
+        const QString stub = Display(w);
+        run_->nextPath = run_->dir.filePath("sealed.pay");
+
+        // Two passphrases that differ save nothing.
+        answers = {"correct horse", "correct hose"};
+        QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!QFile::exists(run_->nextPath));
+        QCOMPARE(run_->messages.size(), 1);
+        QVERIFY(run_->messages[0].contains("differ"));
+
+        answers = {"correct horse", "correct horse"};
+        QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        const QByteArray sealed = Read(run_->nextPath);
+        QVERIFY(sealed.startsWith("QMSEALED"));
+        QVERIFY(!sealed.contains("Gross Pay"));
+        QCOMPARE(run_->messages.size(), 1);
+
+        // Open recognises the file and asks for the passphrase; the stub comes back.
+        Click(w, "cmdToolBar_5");
+        answers = {"correct horse"};
+        Click(w, "cmdToolBar_1");
+        QCOMPARE(Display(w), stub);
+
+        // A wrong passphrase, and a changed byte, are refused: the display keeps its text.
+        Find<QPlainTextEdit>(w, "rtfDisplay")->setPlainText("before");
+        answers = {"wrong horse"};
+        Click(w, "cmdToolBar_1");
+        QCOMPARE(Display(w), QStringLiteral("before"));
+        QCOMPARE(run_->messages.size(), 2);
+        QVERIFY2(run_->messages[1].contains("passphrase is wrong, or the file was changed"),
+                 qPrintable(run_->messages[1]));
+        QByteArray changed = sealed;
+        changed[changed.size() - 5] = char(changed[changed.size() - 5] ^ 1);
+        {
+            QFile file(run_->nextPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(changed);
+        }
+        answers = {"correct horse"};
+        Click(w, "cmdToolBar_1");
+        QCOMPARE(Display(w), QStringLiteral("before"));
+        QCOMPARE(run_->messages.size(), 3);
+        QVERIFY(run_->messages[2].contains("changed after it was sealed"));
+
+        // Cancelling the passphrase box changes nothing and says nothing.
+        Click(w, "cmdToolBar_1");
+        QCOMPARE(Display(w), QStringLiteral("before"));
+        QCOMPARE(run_->messages.size(), 3);
+    }
+
+    void cipherTooltipSaysItIsNoProtection() {
+        MainWorksheet* w = openWorksheet();
+        const QString tip = Find<QAbstractButton>(w, "cmdToolBar_3")->toolTip();
+        QVERIFY2(tip.contains("casual eyes") && tip.contains("not protection"), qPrintable(tip));
+    }
+
     void failedSaveKeepsTheOldFile() {
         MainWorksheet* w = openWorksheet();
         run_->nextPath = run_->dir.filePath("week.pay");
