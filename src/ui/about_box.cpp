@@ -3,13 +3,14 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 #include "ui/controls.h"
 
 namespace qm::ui {
 
-AboutBox::AboutBox(QWidget* parent) : QWidget(parent, Qt::Tool) {
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Tool) {
     setObjectName(QStringLiteral("frmAbt"));
     setWindowTitle(tr("About"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -28,7 +29,9 @@ AboutBox::AboutBox(QWidget* parent) : QWidget(parent, Qt::Tool) {
     text->setObjectName(QStringLiteral("lblAbout"));
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
-    text->setAccessibleName(text->text());
+    // Read out as plain words, not as the markup that styles them.
+    text->setAccessibleName(QTextDocumentFragment::fromHtml(text->text()).toPlainText());
+    setAccessibleName(tr("About Quillmark"));
     auto* layout = new QVBoxLayout(panel);
     layout->addWidget(text);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 namespace qm::ui {
 
-// A small floating window about the program.
-class AboutBox : public QWidget {
+// A small floating window about the program; Escape closes it.
+class AboutBox : public QDialog {
     Q_OBJECT
   public:
     explicit AboutBox(QWidget* parent = nullptr);

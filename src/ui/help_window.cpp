@@ -2,17 +2,17 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include "ui/controls.h"
 
 namespace qm::ui {
 
 HelpWindow::HelpWindow(const QString& helpDir, QWidget* parent)
-    : QWidget(parent, Qt::Window), helpDir_(helpDir) {
+    : QMainWindow(parent, Qt::Window), helpDir_(helpDir) {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(tr("Quillmark Help"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -21,9 +21,16 @@ HelpWindow::HelpWindow(const QString& helpDir, QWidget* parent)
     Describe(browser_, "txtHelp", tr("Help page"));
     browser_->setSearchPaths({helpDir_});
     browser_->setOpenExternalLinks(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(browser_);
+    setCentralWidget(browser_);
+    setAccessibleName(windowTitle());
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void HelpWindow::showKeyword(const QString& book, const QString& keyword) {

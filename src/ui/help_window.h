@@ -1,14 +1,15 @@
 #pragma once
 
+#include <QMainWindow>
 #include <QString>
-#include <QWidget>
 
 class QTextBrowser;
 
 namespace qm::ui {
 
 // The program's help pages in a window of their own, opened at a keyword of a help book.
-class HelpWindow : public QWidget {
+// Escape closes it.
+class HelpWindow : public QMainWindow {
     Q_OBJECT
   public:
     explicit HelpWindow(const QString& helpDir, QWidget* parent = nullptr);
@@ -22,6 +23,9 @@ class HelpWindow : public QWidget {
                             const QString& keyword);
 
     QTextBrowser* browser() const { return browser_; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QString helpDir_;

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
@@ -8,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
 #include <functional>
@@ -15,6 +17,7 @@
 
 #include "core/currency.h"
 #include "files/saved_inputs.h"
+#include "settings/settings_keys.h"
 #include "ui/about_box.h"
 #include "ui/app_icon.h"
 #include "ui/controls.h"
@@ -56,7 +59,9 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     layout->addWidget(mdi_, 1);
     setCentralWidget(central);
 
-    resize(Twips(8685), Twips(5415));
+    // The status line sits below the screens' area, which keeps its size.
+    statusBar()->setSizeGripEnabled(false);
+    resize(Twips(8685), Twips(5415) + statusBar()->sizeHint().height());
     CentreOnScreen(this);
 
     connect(navigation_, &NavigationBar::groupChosen, this,
@@ -73,7 +78,12 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     auto* quit = new QAction(tr("Exit"), this);
     quit->setShortcut(QKeySequence::Quit);
     connect(quit, &QAction::triggered, this, [this] { dispatch(QStringLiteral("ExitProgram")); });
-    addActions({newSheet, quit});
+    // F6 and Shift+F6 move between the navigation bar and the open screen, the usual pane keys
+    // (Tab stays inside the screen).
+    auto* nextPane = new QAction(tr("Next Pane"), this);
+    nextPane->setShortcuts({QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)});
+    connect(nextPane, &QAction::triggered, this, &MainWindow::switchPane);
+    addActions({newSheet, quit, nextPane});
 
     session_.worksheetProvider = [this] {
         return worksheet_ ? worksheet_.data() : showWorksheet();
@@ -82,7 +92,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     // The state options last accepted apply from the first calculation on.
     RestoreStateOptions(session_.record(), session_.settings());
 
-    const auto dontShow = ParseNumber(session_.settings().read("User", "DontShow", "0"));
+    const auto dontShow = ParseNumber(session_.settings().read(keys::kShowPersonalInfoAtStart));
     if (dontShow && *dontShow != 0)
         showPersonal();
     else
@@ -149,6 +159,16 @@ void MainWindow::dispatch(const QString& key) {
     if (const auto it = kActions.find(key); it != kActions.end()) it->second(this);
 }
 
+void MainWindow::switchPane() {
+    QWidget* focus = QApplication::focusWidget();
+    QMdiSubWindow* sub = mdi_->currentSubWindow();
+    const bool inBar = focus != nullptr && navigation_->isAncestorOf(focus);
+    if (inBar && sub != nullptr && sub->widget() != nullptr)
+        sub->widget()->setFocus(Qt::ShortcutFocusReason);
+    else
+        navigation_->focusOpenGroup();
+}
+
 void MainWindow::closeActiveScreen() {
     for (QMdiSubWindow* sub : mdi_->subWindowList())
         sub->close();
@@ -169,6 +189,13 @@ MainWorksheet* MainWindow::showWorksheet() {
     auto* sheet = new MainWorksheet(session_);
     worksheet_ = sheet;
     QMdiSubWindow* sub = showScreen(sheet);
+    statusBar()->clearMessage();
+    connect(sheet, &MainWorksheet::statusChanged, this, [this](const QString& status) {
+        if (status.isEmpty())
+            statusBar()->clearMessage();
+        else
+            statusBar()->showMessage(status);
+    });
     connect(sheet, &MainWorksheet::exitRequested, this, [this, sub] {
         worksheet_ = nullptr;
         sub->close();

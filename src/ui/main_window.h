@@ -38,6 +38,7 @@ class MainWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void switchPane();
     void closeActiveScreen();
     QMdiSubWindow* showScreen(QWidget* screen);
     MainWorksheet* showWorksheet();

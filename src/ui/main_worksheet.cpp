@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QIntValidator>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
 #include <algorithm>
@@ -24,8 +27,10 @@
 #include "files/saved_inputs.h"
 #include "files/sealed_file.h"
 #include "files/stub_file.h"
+#include "settings/settings_keys.h"
 #include "settings/state_conformity_setting.h"
 #include "states/state_framework.h"
+#include "ui/code_page.h"
 #include "ui/controls.h"
 #include "ui/lazy_services.h"
 #include "ui/local_tax_raise_dialog.h"
@@ -42,8 +47,10 @@ const QColor kLabelYellow(255, 255, 128);
 const QColor kHoverBlue(192, 192, 255);
 const QColor kBackground(0x80, 0x80, 0x80);
 
-constexpr int kDisplayTall = 1920;   // twips, cipher controls hidden
-constexpr int kDisplayShort = 1575;  // twips, cipher controls shown below
+// The display reaches down to the foot of the screen so the 13 lines of a stub show whole at the
+// default size; showing the cipher controls gives up a strip at its foot for them.
+constexpr int kDisplayTall = 2730;                 // twips, cipher controls hidden
+constexpr int kDisplayShort = kDisplayTall - 345;  // twips, cipher controls shown below
 
 const char* const kFrequencyHours[5] = {"40", "86.66", "80", "173.33", ""};
 const QString kPayFilter = QStringLiteral("Pay (*.pay)");
@@ -150,7 +157,7 @@ constexpr ControlSpec kControls[] = {
      {},
      kAlignCentre},
     // The pay stub display, with the cipher key box and buttons in the strip below it.
-    {"rtfDisplay", K::kDisplay, {3855, 2670, 2820, kDisplayTall}, "Pay stub"},
+    {"rtfDisplay", K::kDisplay, {3855, 2670, 3450, kDisplayTall}, "Pay stub"},
     {"txtKeyInput",
      K::kTextBox,
      {4035, 4260, 1710, 315},
@@ -160,8 +167,24 @@ constexpr ControlSpec kControls[] = {
      {},
      {},
      kPassword | kHidden},
-    {"cmdEncrypt_0", K::kToolButton, {5790, 4245, 360, 360}, "", "Encrypt", {}, {}, {}, kHidden},
-    {"cmdEncrypt_1", K::kToolButton, {6150, 4245, 360, 360}, "", "Decrypt", {}, {}, {}, kHidden},
+    {"cmdEncrypt_0",
+     K::kToolButton,
+     {5790, 2670 + kDisplayShort, 360, 360},
+     "",
+     "Encrypt",
+     {},
+     {},
+     {},
+     kHidden},
+    {"cmdEncrypt_1",
+     K::kToolButton,
+     {6150, 2670 + kDisplayShort, 360, 360},
+     "",
+     "Decrypt",
+     {},
+     {},
+     {},
+     kHidden},
     // Frequency panel.
     {"SSPanel1", K::kPanel, {735, 3165, 3015, 1395}, "Pay frequency"},
     {"optFrequency_0",
@@ -277,7 +300,8 @@ void MainWorksheet::buildControls() {
     });
 
     txtFontSize_->setText(QStringLiteral("8"));
-    rtfDisplay_->setFont(ScreenFont(8.5));
+    rtfDisplay_->document()->setDocumentMargin(2);
+    setDisplayFont(ScreenFont(8.5));
 
     const QIcon cipherIcons[2] = {QIcon::fromTheme("security-high", LockIcon(true)),
                                   QIcon::fromTheme("security-low", LockIcon(false))};
@@ -380,7 +404,7 @@ void MainWorksheet::load() {
         QRadioButton* option = optFrequency_[rec.PayFrequency];
         // Once a calculation has stored its hours, the option starts out chosen so the hours
         // typed then come back; before that, choosing it fills in the frequency's usual hours.
-        if (!session_.settings().read("Settings", "Hours", "").empty()) {
+        if (!session_.settings().read(keys::kHours, "").empty()) {
             const QSignalBlocker quiet(option);
             option->setChecked(true);
         } else {
@@ -419,8 +443,33 @@ WorksheetInputs MainWorksheet::inputs() const {
     return in;
 }
 
+void MainWorksheet::setDisplayFont(const QFont& font) {
+    rtfDisplay_->setFont(font);
+    // A tab reaches past the longest one-tab caption, so the amounts line up at any size.
+    const QFontMetricsF metrics(font);
+    rtfDisplay_->setTabStopDistance(metrics.horizontalAdvance(QStringLiteral("Pre-FICA Amt: ")) +
+                                    metrics.averageCharWidth());
+}
+
 void MainWorksheet::showStub() {
-    rtfDisplay_->setPlainText(Q(PrintIt(session_.record())));
+    showText(Q(PrintIt(session_.record())));
+}
+
+void MainWorksheet::showText(const QString& text) {
+    rtfDisplay_->setPlainText(text);
+    fitDisplay();
+}
+
+// No vertical scroll bar while every line with text fits the box: the empty line after the
+// stub's last line break is not worth one.
+void MainWorksheet::fitDisplay() {
+    int lines = rtfDisplay_->blockCount();
+    if (lines > 1 && rtfDisplay_->document()->lastBlock().text().isEmpty()) --lines;
+    const int needed = lines * rtfDisplay_->fontMetrics().lineSpacing() +
+                       2 * static_cast<int>(rtfDisplay_->document()->documentMargin());
+    rtfDisplay_->setVerticalScrollBarPolicy(needed <= rtfDisplay_->viewport()->height()
+                                                ? Qt::ScrollBarAlwaysOff
+                                                : Qt::ScrollBarAsNeeded);
 }
 
 void MainWorksheet::calculate() {
@@ -445,7 +494,7 @@ void MainWorksheet::calculate() {
         size && *size > 0 && *size < 200) {
         QFont f = rtfDisplay_->font();
         f.setPointSizeF(*size);
-        rtfDisplay_->setFont(f);
+        setDisplayFont(f);
     }
     showStub();
 }
@@ -461,11 +510,15 @@ void MainWorksheet::openStub() {
     const QString path = session_.chooseOpenPath(this, tr("Open a File"), kPayFilter);
     if (path.isEmpty()) return;
     // Like the stub itself, an opened file is a result to read, not a calculation to continue.
-    commands_.calculate->setEnabled(false);
+    showOpenedStub(true);
 
-    QFile file(path);
     QString problem;
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file(path);
+    // A pipe or device would block the program until something writes to it: only plain
+    // files are read.
+    if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+        problem = tr("It is not a regular file.");
+    } else if (!file.open(QIODevice::ReadOnly)) {
         problem = file.errorString();
     } else {
         const QByteArray bytes = file.read(
@@ -483,8 +536,7 @@ void MainWorksheet::openStub() {
             if (stub.error != StubReadError::kNone) {
                 problem = Q(DescribeStubReadError(stub.error));
             } else {
-                rtfDisplay_->setPlainText(QString::fromLatin1(
-                    stub.text.data(), static_cast<qsizetype>(stub.text.size())));
+                showText(FromCodePage1252(stub.text));
                 return;
             }
         }
@@ -493,11 +545,39 @@ void MainWorksheet::openStub() {
                       tr("The file \"%1\" could not be opened.\n%2").arg(path, problem));
 }
 
+void MainWorksheet::showOpenedStub(bool opened) {
+    commands_.calculate->setEnabled(!opened);
+    commands_.calculate->setToolTip(
+        opened ? tr("Calculate is off: the pay stub shown was opened from a file. New or Clear "
+                    "starts a calculation again.")
+               : tr("Calculate"));
+    cmdToolBar_[0]->setAccessibleDescription(commands_.calculate->toolTip());
+    status_ = opened ? tr("A pay stub opened from a file is shown. New or Clear starts a "
+                          "calculation again.")
+                     : QString();
+    emit statusChanged(status_);
+}
+
+// The stub's text as the single-byte file text, or nothing (and the user told which character
+// stands in the way) when it holds one the file cannot.
+std::optional<QByteArray> MainWorksheet::stubBytes(const QString& text, const QString& title) {
+    QString unheld;
+    std::optional<QByteArray> bytes = ToCodePage1252(text, &unheld);
+    if (!bytes)
+        session_.tellUser(this, title,
+                          tr("The character \"%1\" (U+%2) cannot be kept in a pay stub file. "
+                             "Change or remove it and try again.")
+                              .arg(unheld)
+                              .arg(unheld.toUcs4().value(0), 4, 16, QLatin1Char('0')));
+    return bytes;
+}
+
 void MainWorksheet::saveStub() {
     const QString path = session_.chooseSavePath(this, tr("Save File"), kPayFilter);
     if (path.isEmpty()) return;
-    const QByteArray text = rtfDisplay_->toPlainText().toLatin1();
-    const std::string bytes = StubFileFromText(std::string_view(text.constData(), text.size()));
+    const std::optional<QByteArray> text = stubBytes(rtfDisplay_->toPlainText(), tr("Save File"));
+    if (!text) return;
+    const std::string bytes = StubFileFromText(std::string_view(text->constData(), text->size()));
     // The file is replaced only once the whole text is on the disk, so a failure keeps the old one.
     const std::string problem = SaveWholeFile(QFile::encodeName(path).toStdString(), bytes);
     if (!problem.empty())
@@ -506,9 +586,11 @@ void MainWorksheet::saveStub() {
 }
 
 void MainWorksheet::saveSealed() {
-    const QByteArray text = rtfDisplay_->toPlainText().toLatin1();
+    const std::optional<QByteArray> text =
+        stubBytes(rtfDisplay_->toPlainText(), tr("Save Encrypted"));
+    if (!text) return;
     SaveSealedStub(this, session_,
-                   StubFileFromText(std::string_view(text.constData(), text.size())));
+                   StubFileFromText(std::string_view(text->constData(), text->size())));
 }
 
 void MainWorksheet::toggleCipher() {
@@ -521,17 +603,20 @@ void MainWorksheet::toggleCipher() {
     QRect r = rtfDisplay_->geometry();
     r.setHeight(Twips(showing ? kDisplayShort : kDisplayTall));
     rtfDisplay_->setGeometry(r);
+    fitDisplay();
     if (showing) txtKeyInput_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWorksheet::runCipher(bool encipher) {
-    const QByteArray key = txtKeyInput_->text().toLatin1();
-    const QByteArray text = rtfDisplay_->toPlainText().toLatin1();
-    const std::string_view keyView(key.constData(), key.size());
-    const std::string_view textView(text.constData(), text.size());
+    const QString title = encipher ? tr("Encrypt") : tr("Decrypt");
+    const std::optional<QByteArray> key = stubBytes(txtKeyInput_->text(), title);
+    if (!key) return;
+    const std::optional<QByteArray> text = stubBytes(rtfDisplay_->toPlainText(), title);
+    if (!text) return;
+    const std::string_view keyView(key->constData(), key->size());
+    const std::string_view textView(text->constData(), text->size());
     const std::string result = encipher ? Encipher(textView, keyView) : Decipher(textView, keyView);
-    rtfDisplay_->setPlainText(
-        QString::fromLatin1(result.data(), static_cast<qsizetype>(result.size())));
+    showText(FromCodePage1252(result));
 }
 
 void MainWorksheet::print() {
@@ -544,6 +629,7 @@ void MainWorksheet::print() {
 void MainWorksheet::clear() {
     ClearResults(session_.record());
     rtfDisplay_->clear();
+    showOpenedStub(false);
 }
 
 void MainWorksheet::exit() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "calc/pipeline.h"
 
@@ -56,12 +58,15 @@ class MainWorksheet : public QWidget {
     // The state list's choice; selecting one from here opens nothing.
     int stateCode() const;
     void selectState(int stateCode);
+    // What the window's status line says about the worksheet (empty: nothing to say).
+    QString status() const { return status_; }
 
   signals:
     // The Exit button: whoever shows the worksheet closes it.
     void exitRequested();
     // The user picked a state whose withholding takes options.
     void stateOptionsRequested(int stateCode);
+    void statusChanged(const QString& status);
 
   private:
     void buildControls();
@@ -70,6 +75,11 @@ class MainWorksheet : public QWidget {
     void chooseFrequency(int index);
     WorksheetInputs inputs() const;
     void showStub();
+    void showText(const QString& text);
+    void fitDisplay();
+    void setDisplayFont(const QFont& font);
+    void showOpenedStub(bool opened);
+    std::optional<QByteArray> stubBytes(const QString& text, const QString& title);
 
     void calculate();
     void openStub();
@@ -85,6 +95,7 @@ class MainWorksheet : public QWidget {
     Session& session_;
     WorksheetWork work_;
     WorksheetCommands commands_;
+    QString status_;
 
     EntryBox* txtIncome_ = nullptr;
     EntryBox* txtHours_ = nullptr;

@@ -10,14 +10,13 @@
 #include <QVBoxLayout>
 
 #include "core/currency.h"
+#include "settings/settings_keys.h"
 #include "ui/controls.h"
 #include "ui/session.h"
 
 namespace qm::ui {
 
 namespace {
-
-constexpr const char* kUser = "User";
 
 const char* CaptionFor(bool ticked) {
     return ticked ? "Show Me" : "Don't Show Me";
@@ -49,8 +48,8 @@ PersonalInfo::PersonalInfo(Session& session, QWidget* parent) : QWidget(parent),
     form->setRowWrapPolicy(QFormLayout::WrapAllRows);
     form->setVerticalSpacing(2);
     auto field = [&](const char* boxName, const char* labelName, const QString& caption,
-                     const char* key) {
-        auto* edit = new QLineEdit(QString::fromStdString(store.read(kUser, key, "-")), this);
+                     const SettingKey& key) {
+        auto* edit = new QLineEdit(QString::fromStdString(store.read(key)), this);
         Describe(edit, boxName, caption);
         auto* label = new QLabel(caption, this);
         Describe(label, labelName, caption);
@@ -58,12 +57,12 @@ PersonalInfo::PersonalInfo(Session& session, QWidget* parent) : QWidget(parent),
         form->addRow(label, edit);
         return edit;
     };
-    txtName_ =
-        field("txtName", "lblName", "Enter your First Name, Middle Initial and Last Name", "UName");
+    txtName_ = field("txtName", "lblName", "Enter your First Name, Middle Initial and Last Name",
+                     keys::kUserName);
     txtAddress_ = field("txtAddress", "lblHomeAddress",
-                        "Home Address (Number and Street or Rural Route)", "UAdd");
-    txtCity_ = field("txtCity", "lblCity", "City or Town, State, and ZIP Code", "UCity");
-    txtSSN_ = field("txtSSN", "lblSSN", "Social Security Number", "USSN");
+                        "Home Address (Number and Street or Rural Route)", keys::kUserAddress);
+    txtCity_ = field("txtCity", "lblCity", "City or Town, State, and ZIP Code", keys::kUserCity);
+    txtSSN_ = field("txtSSN", "lblSSN", "Social Security Number", keys::kUserSsn);
     layout->addLayout(form);
     setFocusProxy(txtName_);
 
@@ -86,16 +85,15 @@ PersonalInfo::PersonalInfo(Session& session, QWidget* parent) : QWidget(parent),
     }
     // The status this screen stored, when it stored one; else the worksheet's.
     int shown = -1;
-    const char* const marital[3] = {"Marital0", "Marital1", "Marital2"};
     for (int i = 0; i < 3 && shown < 0; ++i)
-        if (store.read(kUser, marital[i], "") == "True") shown = i;
-    const auto status = ParseCount(store.read("Settings", "MaritalStat", "0"));
+        if (store.read(keys::kUserMaritalChoices[i]) == "True") shown = i;
+    const auto status = ParseCount(store.read(keys::kMaritalStat));
     if (status) session_.record().FilingStatus = *status;
     if (shown < 0 && status && (*status == 0 || *status == 1)) shown = *status;
     if (shown >= 0) optMaritalStatus_[shown]->setChecked(true);
 
     // The box shows the stored start-up choice: ticked opens this screen at start-up.
-    const auto dontShow = ParseNumber(store.read(kUser, "DontShow", "0"));
+    const auto dontShow = ParseNumber(store.read(keys::kShowPersonalInfoAtStart));
     const bool ticked = dontShow && *dontShow != 0;
     chkDontShow_ = new QCheckBox(QString::fromLatin1(CaptionFor(ticked)), this);
     Describe(chkDontShow_, "chkDontShow", chkDontShow_->text(),
@@ -116,7 +114,7 @@ PersonalInfo::PersonalInfo(Session& session, QWidget* parent) : QWidget(parent),
 void PersonalInfo::startUpChoice(bool ticked) {
     chkDontShow_->setText(QString::fromLatin1(CaptionFor(ticked)));
     chkDontShow_->setAccessibleName(chkDontShow_->text());
-    session_.settings().write(kUser, "DontShow", ticked ? "-1" : "0");
+    session_.settings().write(keys::kShowPersonalInfoAtStart, ticked ? "-1" : "0");
 }
 
 void PersonalInfo::accept() {
@@ -125,13 +123,13 @@ void PersonalInfo::accept() {
         return;
     }
     SettingsStore& store = session_.settings();
-    store.write(kUser, "UName", txtName_->text().toStdString());
-    store.write(kUser, "UAdd", txtAddress_->text().toStdString());
-    store.write(kUser, "UCity", txtCity_->text().toStdString());
-    store.write(kUser, "USSN", txtSSN_->text().toStdString());
-    const char* const marital[3] = {"Marital0", "Marital1", "Marital2"};
+    store.write(keys::kUserName, txtName_->text().toStdString());
+    store.write(keys::kUserAddress, txtAddress_->text().toStdString());
+    store.write(keys::kUserCity, txtCity_->text().toStdString());
+    store.write(keys::kUserSsn, txtSSN_->text().toStdString());
     for (int i = 0; i < 3; ++i)
-        store.write(kUser, marital[i], optMaritalStatus_[i]->isChecked() ? "True" : "False");
+        store.write(keys::kUserMaritalChoices[i],
+                    optMaritalStatus_[i]->isChecked() ? "True" : "False");
     emit accepted();
 }
 

@@ -131,6 +131,9 @@ ScreenControls BuildScreen(QWidget* screen, std::span<const ControlSpec> table,
             w->move(Twips(at.left), Twips(at.top));
         } else {
             w->setGeometry(TwipsRect(at.left, at.top, at.width, at.height));
+            // A command button's caption is never clipped: one too narrow grows to the right.
+            if (spec.kind == ControlKind::kButton && w->width() < w->sizeHint().width())
+                w->resize(w->sizeHint().width(), w->height());
         }
 
         if (auto* label = qobject_cast<QLabel*>(w)) {

@@ -30,7 +30,8 @@
 //   or group named in `parent` (declared earlier in the table; its place is then relative to
 //   that panel), and gives it the row's name as objectName;
 // - places it at the twips rectangle converted with the screen's logical resolution; a label
-//   (or a button) with width and height 0 takes the size of its text;
+//   (or a button) with width and height 0 takes the size of its text; a command button too
+//   narrow for its caption in the screen's font grows to the right, so no caption is clipped;
 // - caption: the text shown on a label, button, option, check box or group; for a box, list,
 //   display or panel (which show no caption of their own) it is the name a screen reader
 //   announces. The accessible name is the caption without '&' (or the hint when there is none);

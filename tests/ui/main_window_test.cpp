@@ -9,9 +9,11 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "ui/about_box.h"
 #include "ui/calendar_popup.h"
 #include "ui/help_window.h"
 #include "ui/local_tax_raise_dialog.h"
@@ -44,12 +46,10 @@ class MainWindowTest : public QObject {
         return names;
     }
     void chooseItem(const QString& key) {
-        QListWidgetItem* item = window_->navigationBar()->item(key);
+        NavigationItem* item = window_->navigationBar()->item(key);
         QVERIFY(item != nullptr);
-        QListWidget* list = item->listWidget();
-        window_->navigationBar()->setCurrentWidget(list);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(item).center());
+        window_->navigationBar()->setCurrentWidget(item->parentWidget());
+        QTest::mouseClick(item, Qt::LeftButton);
     }
 
   private slots:
@@ -62,7 +62,7 @@ class MainWindowTest : public QObject {
     void opensCentredAtItsSize() {
         MainWindow* w = start();
         QCOMPARE(w->windowTitle(), QStringLiteral("Quillmark"));
-        QCOMPARE(w->size(), QSize(579, 361));
+        QCOMPARE(w->centralWidget()->size(), QSize(579, 361));
         QCOMPARE(openScreens(), QStringList{"frmMain"});
         QVERIFY(window_->mdiArea()->subWindowList().first()->isMaximized());
     }
@@ -232,12 +232,115 @@ class MainWindowTest : public QObject {
         start();
         Click(window_->worksheet(), "cmdToolBarExit");
         QCOMPARE(openScreens(), QStringList{});
-        QListWidget* list = window_->navigationBar()->groupList("Calculations");
-        window_->navigationBar()->setCurrentWidget(list);
-        list->setFocus();
-        list->setCurrentItem(window_->navigationBar()->item("Calc"));
-        QTest::keyClick(list, Qt::Key_Return);
+        NavigationBar* bar = window_->navigationBar();
+        bar->setCurrentWidget(bar->groupPage("Calculations"));
+        bar->item("Analysis")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), bar->item("Calc"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(openScreens(), QStringList{"frmMain"});
+        bar->item("Personal")->setFocus();
+        QTest::keyClick(bar->item("Personal"), Qt::Key_Space);
+        QCOMPARE(openScreens(), QStringList{"frmName"});
+    }
+
+    // Every item offers the press action to assistive technology, and it dispatches.
+    void itemsPressedAccessibly() {
+        start();
+        NavigationItem* about = window_->navigationBar()->item("About");
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(about);
+        QCOMPARE(a->role(), QAccessible::Button);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("About"));
+        QVERIFY(DoAccessibly(about, QAccessibleActionInterface::pressAction()));
+        AboutBox* box = nullptr;
+        QTRY_VERIFY((box = window_->findChild<AboutBox*>()) != nullptr);
+        QTRY_VERIFY(box->isVisible());
+        // A dialog with a plain name, closed by Escape.
+        QAccessibleInterface* boxInfo = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(boxInfo->role(), QAccessible::Dialog);
+        QCOMPARE(boxInfo->text(QAccessible::Name), QStringLiteral("About Quillmark"));
+        const QString text = Find(box, "lblAbout")->accessibleName();
+        QVERIFY2(!text.contains('<') && text.startsWith("Quillmark"), qPrintable(text));
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(!box->isVisible());
+
+        QVERIFY(DoAccessibly(window_->navigationBar()->item("Personal"),
+                             QAccessibleActionInterface::pressAction()));
+        QTRY_COMPARE(openScreens(), QStringList{"frmName"});
+    }
+
+    // The open group shows all its items, none cut off or scrolled away.
+    void everyItemOfTheOpenGroupIsVisible() {
+        start();
+        NavigationBar* bar = window_->navigationBar();
+        for (const char* group : {"File", "Calculations", "W4", "Help"}) {
+            bar->setCurrentWidget(bar->groupPage(group));
+            QCoreApplication::processEvents();
+            for (NavigationItem* item : bar->groupPage(group)->findChildren<NavigationItem*>()) {
+                const QRect inBar(item->mapTo(bar, QPoint(0, 0)), item->size());
+                QVERIFY2(bar->rect().contains(inBar), qPrintable(item->text()));
+                QVERIFY2(item->visibleRegion().boundingRect() == item->rect(),
+                         qPrintable(item->text()));
+                QVERIFY2(item->height() >= item->heightForWidth(item->width()),
+                         qPrintable(QStringLiteral("%1: %2x%3, needs %4; page %5x%6 in bar %7")
+                                        .arg(item->text())
+                                        .arg(item->width())
+                                        .arg(item->height())
+                                        .arg(item->heightForWidth(item->width()))
+                                        .arg(item->parentWidget()->width())
+                                        .arg(item->parentWidget()->height())
+                                        .arg(bar->height())));
+            }
+        }
+    }
+
+    // F6 and Shift+F6 move the focus between the navigation bar and the open screen.
+    void paneKeysReachTheNavigationBar() {
+        start();
+        MainWorksheet* sheet = window_->worksheet();
+        QTRY_VERIFY(sheet->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QVERIFY(window_->navigationBar()->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(qobject_cast<NavigationItem*>(QApplication::focusWidget()) != nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+        QVERIFY(sheet->isAncestorOf(QApplication::focusWidget()));
+        // The group captions have mnemonics.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+        QTRY_COMPARE(window_->navigationBar()->currentWidget(),
+                     window_->navigationBar()->groupPage("W4"));
+    }
+
+    void helpWindowIsAWindowEscapeCloses() {
+        start();
+        chooseItem("Help");
+        HelpWindow* help = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* h = qobject_cast<HelpWindow*>(top)) help = h;
+        QVERIFY(help != nullptr);
+        QCOMPARE(QAccessible::queryAccessibleInterface(help)->role(), QAccessible::Window);
+        QVERIFY(Activate(help));
+        QTest::keyClick(help->browser(), Qt::Key_Escape);
+        QTRY_VERIFY(!help->isVisible());
+    }
+
+    // After Open, Calculate and the window's status line say why it is off and how to go on.
+    void openedStubSaysWhyCalculateIsOff() {
+        start();
+        MainWorksheet* sheet = window_->worksheet();
+        run_->nextPath = run_->dir.filePath("week.pay");
+        QFile file(run_->nextPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Gross Pay: \t$500.00\n");
+        file.close();
+        Click(sheet, "cmdToolBar_1");
+        auto* calculate = Find<QAbstractButton>(sheet, "cmdToolBar_0");
+        QVERIFY(!calculate->isEnabled());
+        QVERIFY(calculate->toolTip().contains("opened from a file"));
+        QVERIFY(window_->statusBar()->currentMessage().contains("New or Clear"));
+        Click(sheet, "cmdToolBar_5");
+        QVERIFY(calculate->isEnabled());
+        QVERIFY(window_->statusBar()->currentMessage().isEmpty());
     }
 
     void calendarShowsThisMonthInOneWindow() {

@@ -1,6 +1,11 @@
 // The main worksheet driven as a user drives it: typing into boxes, clicking options and buttons.
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QtTest>
 
 #include "files/saved_inputs.h"
@@ -116,6 +121,39 @@ class WorksheetTest : public QObject {
         QCOMPARE(income->text(), QStringLiteral("$1,000.00"));
     }
 
+    // The whole stub shows at the default size: no line scrolled away, no sideways bar.
+    void wholeStubShowsWithoutScrolling() {
+        MainWorksheet* w = openWorksheet();
+        enterWorkedExample(w);
+        auto* display = Find<QPlainTextEdit>(w, "rtfDisplay");
+        QCOMPARE(display->font().pointSizeF(), 8.0);
+        QCoreApplication::processEvents();
+        QTextCursor lastLine(display->document()->findBlockByNumber(12));
+        lastLine.movePosition(QTextCursor::EndOfBlock);
+        QCOMPARE(lastLine.block().text(), QStringLiteral(" Check Amt: \t$402.19"));
+        const QRect end = display->cursorRect(lastLine);
+        QVERIFY2(end.bottom() < display->viewport()->height() &&
+                     end.right() < display->viewport()->width(),
+                 qPrintable(QStringLiteral("%1,%2 in %3x%4")
+                                .arg(end.right())
+                                .arg(end.bottom())
+                                .arg(display->viewport()->width())
+                                .arg(display->viewport()->height())));
+        QCOMPARE(display->verticalScrollBar()->value(), 0);
+        QVERIFY(!display->verticalScrollBar()->isVisible());
+        QVERIFY(!display->horizontalScrollBar()->isVisible());
+        QCOMPARE(display->blockCount(), 14);  // 13 lines and the empty one after the last break
+    }
+
+    // Button captions are not clipped.
+    void buttonCaptionsFit() {
+        MainWorksheet* w = openWorksheet();
+        for (const char* name : {"cmdAdditional_0", "cmdAdditional_1"}) {
+            auto* button = Find<QPushButton>(w, name);
+            QVERIFY2(button->width() >= button->sizeHint().width(), name);
+        }
+    }
+
     void moneyBoxRefusesUnreadableText() {
         MainWorksheet* w = openWorksheet();
         TypeInto(w, "txtIncome", "12abc");
@@ -213,6 +251,60 @@ class WorksheetTest : public QObject {
         QVERIFY(!Find(w, "cmdToolBar_0")->isEnabled());
         QCOMPARE(run_->dialogTitles, (QStringList{"Save File", "Open a File"}));
         QVERIFY(run_->messages.isEmpty());
+    }
+
+    // Open reads only plain files: a pipe would block until something wrote to it.
+    void openRefusesAPipe() {
+        MainWorksheet* w = openWorksheet();
+        enterWorkedExample(w);
+        run_->nextPath = run_->dir.filePath("pipe.pay");
+        QVERIFY(mkfifo(QFile::encodeName(run_->nextPath).constData(), 0600) == 0);
+        Click(w, "cmdToolBar_1");
+        QCOMPARE(run_->messages.size(), 1);
+        QVERIFY2(run_->messages[0].contains("not a regular file"), qPrintable(run_->messages[0]));
+        QCOMPARE(Display(w), QString::fromLatin1(kWorkedExampleStub));
+    }
+
+    // Stub files hold the Windows-1252 code page: "€" and curly quotes are kept; a character
+    // it cannot hold is refused by name and nothing is written.
+    void stubFilesKeepTheirCodePage() {
+        MainWorksheet* w = openWorksheet();
+        auto* display = Find<QPlainTextEdit>(w, "rtfDisplay");
+        const QString text = QStringLiteral("Bonus \u20AC50 \u201Cpaid\u201D caf\u00E9\n");
+        display->setPlainText(text);
+        run_->nextPath = run_->dir.filePath("euro.pay");
+        Click(w, "cmdToolBar_2");
+        QVERIFY(run_->messages.isEmpty());
+        QFile file(run_->nextPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("Bonus \x80"
+                                            "50 \x93paid\x94 caf\xE9\n"));
+        file.close();
+        display->clear();
+        Click(w, "cmdToolBar_1");
+        QCOMPARE(Display(w), text);
+
+        display->setPlainText(QStringLiteral("Net \u2192 $402.19"));
+        Click(w, "cmdToolBar_2");
+        QCOMPARE(run_->messages.size(), 1);
+        QVERIFY2(run_->messages[0].contains(QStringLiteral("\u2192")),
+                 qPrintable(run_->messages[0]));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("Bonus"));  // the old file stays
+        file.close();
+
+        // Enciphering refuses it too, and leaves the stub as it was.
+        Click(w, "cmdToolBar_3");
+        QTest::keyClicks(Find(w, "txtKeyInput"), "k");
+        Click(w, "cmdEncrypt_0");
+        QCOMPARE(run_->messages.size(), 2);
+        QCOMPARE(Display(w), QStringLiteral("Net \u2192 $402.19"));
+        // "€" goes through the cipher and back.
+        display->setPlainText(text);
+        Click(w, "cmdEncrypt_0");
+        QVERIFY(Display(w) != text);
+        Click(w, "cmdEncrypt_1");
+        QCOMPARE(Display(w), text);
     }
 
     void openReadsCrLfFiles() {
