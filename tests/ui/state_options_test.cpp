@@ -89,12 +89,10 @@ class StateOptionsTest : public QObject {
         return s != nullptr && s->isVisible() ? s : nullptr;
     }
     void chooseItem(const QString& key) {
-        QListWidgetItem* item = window_->navigationBar()->item(key);
+        NavigationItem* item = window_->navigationBar()->item(key);
         QVERIFY(item != nullptr);
-        QListWidget* list = item->listWidget();
-        window_->navigationBar()->setCurrentWidget(list);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(item).center());
+        window_->navigationBar()->setCurrentWidget(item->parentWidget());
+        QTest::mouseClick(item, Qt::LeftButton);
     }
     // Opens the options screen by picking the state on the worksheet.
     QWidget* pickOnWorksheet(const QString& state) {
