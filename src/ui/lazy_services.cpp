@@ -61,4 +61,14 @@ void PrintText(QWidget* parent, const QString& text, const QString& selection, c
     print(parent, text, selection, font);
 }
 
+QWidget* CreatePieChart(QWidget* parent, const QStringList& labels, const QList<double>& values,
+                        const QList<QColor>& colours, const QColor& textColour,
+                        const QFont& legendFont) {
+    using Create = QWidget* (*)(QWidget*, const QStringList&, const QList<double>&,
+                                const QList<QColor>&, const QColor&, const QFont&);
+    const auto create = Resolve<Create>("QuillmarkPieChart");
+    return create != nullptr ? create(parent, labels, values, colours, textColour, legendFont)
+                             : nullptr;
+}
+
 }  // namespace qm::ui

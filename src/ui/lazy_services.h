@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QColor>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class QFont;
 class QObject;
@@ -19,5 +22,11 @@ void PlaySound(QObject* sound);
 // Shows the print dialog and prints text, or selection when the user prints the selection;
 // selection is empty when nothing is selected.
 void PrintText(QWidget* parent, const QString& text, const QString& selection, const QFont& font);
+
+// A pie chart of the values, each slice in its colour and named in a legend on the right;
+// nullptr when charts cannot be drawn. Slices of 0 or less are left out.
+QWidget* CreatePieChart(QWidget* parent, const QStringList& labels, const QList<double>& values,
+                        const QList<QColor>& colours, const QColor& textColour,
+                        const QFont& legendFont);
 
 }  // namespace qm::ui

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
@@ -24,6 +25,7 @@
 #include "ui/help_window.h"
 #include "ui/lazy_services.h"
 #include "ui/main_worksheet.h"
+#include "ui/multi_check.h"
 #include "ui/navigation_bar.h"
 #include "ui/personal_info.h"
 #include "ui/session.h"
@@ -32,6 +34,7 @@
 #include "ui/w4_deductions.h"
 #include "ui/w4_personal_allowances.h"
 #include "ui/w4_two_earner.h"
+#include "ui/wage_analysis.h"
 
 namespace qm::ui {
 
@@ -151,6 +154,8 @@ void MainWindow::dispatch(const QString& key) {
              w->showScreen(new TwoEarnerSheet(w->session_));
          }},
         {"W4", [](MainWindow* w) { W4Certificate::open(w->session_, w); }},
+        {"Multi", [](MainWindow* w) { w->showMultiCheck(); }},
+        {"Analysis", [](MainWindow* w) { w->showAnalysis(); }},
         {"W4Help",
          [](MainWindow* w) { w->openHelp("w4.hlp", QStringLiteral("Form W4 Instructions")); }},
         {"Help", [](MainWindow* w) { w->openHelp("Quillmark.hlp", QStringLiteral("Contents")); }},
@@ -170,6 +175,7 @@ void MainWindow::switchPane() {
 }
 
 void MainWindow::closeActiveScreen() {
+    if (worksheet_) lastHours_ = worksheet_->hoursEntry();
     for (QMdiSubWindow* sub : mdi_->subWindowList())
         sub->close();
     worksheet_ = nullptr;
@@ -197,6 +203,7 @@ MainWorksheet* MainWindow::showWorksheet() {
             statusBar()->showMessage(status);
     });
     connect(sheet, &MainWorksheet::exitRequested, this, [this, sub] {
+        if (worksheet_) lastHours_ = worksheet_->hoursEntry();
         worksheet_ = nullptr;
         sub->close();
     });
@@ -225,6 +232,32 @@ void MainWindow::showPersonal() {
     auto* screen = new PersonalInfo(session_);
     showScreen(screen);
     connect(screen, &PersonalInfo::accepted, this, [this] { showWorksheet(); });
+}
+
+void MainWindow::showMultiCheck() {
+    closeActiveScreen();
+    auto* screen = new MultiCheckWorksheet(session_);
+    showScreen(screen);
+    connect(screen, &MultiCheckWorksheet::monthlyIncomeChosen, this, [this](const QString& amount) {
+        // Showing the worksheet closes this screen.
+        showWorksheet()->takeIncome(amount, kMonthly);
+    });
+}
+
+void MainWindow::showAnalysis() {
+    if (session_.record().GrossPay.isZero()) {
+        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Nothing to Work With!"),
+                                    QStringLiteral("You have to make some calculations for me to "
+                                                   "analyze!"),
+                                    QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("msgNothingToAnalyze"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::ApplicationModal);
+        box->show();
+        return;
+    }
+    closeActiveScreen();  // keeps the hours the worksheet showed
+    showScreen(new WageAnalysis(session_.record(), lastHours_));
 }
 
 void MainWindow::openHelp(const QString& book, const QString& keyword) {

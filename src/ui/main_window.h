@@ -44,6 +44,8 @@ class MainWindow : public QMainWindow {
     MainWorksheet* showWorksheet();
     void showPersonal();
     void showStateOptions(int stateCode);
+    void showMultiCheck();
+    void showAnalysis();
     void openHelp(const QString& book, const QString& keyword);
     void play(QPointer<QObject>& sound, const QString& file);
 
@@ -51,6 +53,8 @@ class MainWindow : public QMainWindow {
     NavigationBar* navigation_ = nullptr;
     QMdiArea* mdi_ = nullptr;
     QPointer<MainWorksheet> worksheet_;
+    // The hours box of the last worksheet shown, for the wage analysis.
+    QString lastHours_;
     bool soundsEnabled_ = true;
     QPointer<QObject> groupSound_;  // made on the first sound (ui/lazy_services.h)
     QPointer<QObject> itemSound_;

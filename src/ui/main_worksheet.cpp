@@ -428,6 +428,13 @@ QString MainWorksheet::incomeEntry() const {
     return txtIncome_->entry();
 }
 
+void MainWorksheet::takeIncome(const QString& amount, int frequency) {
+    txtIncome_->setEntry(amount);
+    update();
+    if (frequency >= 0 && frequency < static_cast<int>(optFrequency_.size()))
+        optFrequency_[static_cast<std::size_t>(frequency)]->click();
+}
+
 QString MainWorksheet::hoursEntry() const {
     return txtHours_->entry();
 }

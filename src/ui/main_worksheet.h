@@ -46,6 +46,10 @@ class MainWorksheet : public QWidget {
     QString incomeEntry() const;
     QString hoursEntry() const;
 
+    // Another screen hands over an income (plain number text): it goes into the income box and
+    // the frequency option of that code is chosen as a click would choose it.
+    void takeIncome(const QString& amount, int frequency);
+
     // The raise dialog's recalculation: the pipeline from the boxes with the raised gross pay
     // already placed in the record, then the stub.
     void recalculateForRaise();

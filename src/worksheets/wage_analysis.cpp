@@ -80,6 +80,24 @@ std::string FormatPercentPattern(double fraction) {
     return out;
 }
 
+std::array<PayShare, kPayShareCount> WhereThePayGoes(const PayRecord& rec) {
+    std::array<PayShare, kPayShareCount> shares = {{
+        {"Federal tax", rec.FederalTax},
+        {"State tax", rec.StateTax},
+        {"Local tax", rec.LocalTax},
+        {"Social security", rec.SocialSecurityTax},
+        {"Medicare", rec.MedicareTax},
+        {"401(k)", rec.Deduction401k},
+        {"Pre-tax amounts", rec.NonTaxableAmount + rec.PreFicaAmount},
+        {"Net check after pre-tax amounts", Currency{}},
+    }};
+    Currency rest = rec.GrossPay;
+    for (std::size_t i = 0; i + 1 < shares.size(); ++i)
+        rest -= shares[i].amount;
+    shares.back().amount = rest;
+    return shares;
+}
+
 AnalysisFigures AnalyseWages(const PayRecord& rec, std::optional<double> hours) {
     AnalysisFigures figures;
     try {

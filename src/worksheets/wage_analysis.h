@@ -27,6 +27,17 @@ std::optional<double> AnalysisHours(std::string_view hoursText);
 // 2080 hours) need hours; the percentages do not.
 AnalysisFigures AnalyseWages(const PayRecord& rec, std::optional<double> hours);
 
+// Where one period's gross pay goes: the taxes, FICA's two parts, the 401(k) deduction, the
+// pre-tax amounts (Pre-Tax and Pre-FICA) and what is left of the check after them. The parts add
+// up to the gross pay exactly; the last one takes the cent by which FICA may differ from its two
+// rounded parts.
+struct PayShare {
+    const char* caption;
+    Currency amount;
+};
+inline constexpr int kPayShareCount = 8;
+std::array<PayShare, kPayShareCount> WhereThePayGoes(const PayRecord& rec);
+
 // A fraction as a percentage with at most two decimals and no forced digits; the point always
 // shows: 0.15 "15.%", 0.1234 "12.34%", 0 ".%", 0.005 ".5%".
 std::string FormatPercentPattern(double fraction);

@@ -123,6 +123,23 @@ TEST(WageAnalysis, AfterDeductionsIsTheCheckOverTheHours) {
     EXPECT_EQ(f[5], "12.41%");
 }
 
+TEST(WageAnalysis, WhereThePayGoesAddsUpToTheGrossPay) {
+    PayRecord rec = Record(500_usd, 52.06_usd, 12.34_usd);
+    rec.Deduction401k = 25_usd;
+    rec.NonTaxableAmount = 20_usd;
+    rec.PreFicaAmount = 10_usd;
+    rec.LocalTax = 4.90_usd;
+    rec.FicaTax = 37.49_usd;  // 490 x 7.65%, rounded on its own
+    rec.SocialSecurityTax = 30.38_usd;
+    rec.MedicareTax = 7.11_usd;  // 30.38 + 7.11 = 37.49
+    Currency sum;
+    for (const PayShare& share : WhereThePayGoes(rec)) sum += share.amount;
+    EXPECT_EQ(sum, rec.GrossPay);
+    // The check (500 - 25 - 37.49 - 52.06 - 12.34 - 4.90 = 368.21) less the 30.00 set aside.
+    EXPECT_EQ(WhereThePayGoes(rec).back().amount, 338.21_usd);
+    EXPECT_EQ(WhereThePayGoes(rec)[6].amount, 30_usd);
+}
+
 TEST(WageAnalysis, AnnualFiguresUseTheHourlyFigureAsShown) {
     // 1000 / 37 = 27.027...: shown as $27.03, so the year is 27.03 x 2080.
     const AnalysisFigures f = AnalyseWages(Record(1000_usd, Currency{}, Currency{}), 37.0);
