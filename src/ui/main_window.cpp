@@ -111,8 +111,7 @@ MainWorksheet* MainWindow::worksheet() const {
 }
 
 void MainWindow::dispatch(const QString& key) {
-    // Items of screens that do not exist yet (state options, multiple checks, analysis and the
-    // W-4 worksheets and certificate) have no entry and do nothing.
+    // Each navigation item's key and what choosing it does.
     static const std::map<QString, std::function<void(MainWindow*)>> kActions = {
         {"NewFile",
          [](MainWindow* w) {

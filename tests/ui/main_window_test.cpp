@@ -199,11 +199,18 @@ class MainWindowTest : public QObject {
         QCOMPARE(openScreens(), QStringList{"frmMain"});
     }
 
-    void laterScreensDoNothingYet() {
+    // Every screen item of the navigation bar opens its own screen in place of the one shown.
+    void screenItemsOpenTheirScreens() {
         start();
-        for (const char* key : {"Multi", "Analysis"})
+        const std::pair<const char*, const char*> items[] = {
+            {"Multi", "frmMultiCheck"}, {"Pers", "frmPersWkSht"},  {"Ded", "frmDednAdj"},
+            {"TwoWork", "frm2Workers"}, {"StateInfo", "frmState"}, {"Personal", "frmName"},
+            {"Calc", "frmMain"},
+        };
+        for (const auto& [key, screen] : items) {
             chooseItem(key);
-        QCOMPARE(openScreens(), QStringList{"frmMain"});
+            QCOMPARE(openScreens(), QStringList{screen});
+        }
     }
 
     void helpOpensAtItsKeywordOrSaysThereIsNoPage() {
