@@ -193,7 +193,8 @@ class CsvReader {
         if (kept + chunkSize_ > capacity_) {
             capacity_ = std::max(capacity_ * 2, kept + chunkSize_);
             auto bigger = std::make_unique<char[]>(capacity_);
-            std::memcpy(bigger.get(), buf_.get() + begin_, kept);
+            // The first read starts with no buffer at all: nothing to copy then.
+            if (kept != 0) std::memcpy(bigger.get(), buf_.get() + begin_, kept);
             buf_ = std::move(bigger);
         } else if (begin_ != 0) {
             std::memmove(buf_.get(), buf_.get() + begin_, kept);
