@@ -3,7 +3,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
-#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -37,12 +36,10 @@ class CompanionWorksheetsTest : public QObject {
         return nullptr;
     }
     void chooseItem(const QString& key) {
-        QListWidgetItem* item = window_->navigationBar()->item(key);
+        NavigationItem* item = window_->navigationBar()->item(key);
         QVERIFY(item != nullptr);
-        QListWidget* list = item->listWidget();
-        window_->navigationBar()->setCurrentWidget(list);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(item).center());
+        window_->navigationBar()->setCurrentWidget(item->parentWidget());
+        QTest::mouseClick(item, Qt::LeftButton);
     }
     QString total() { return Find<QLineEdit>(screen(), "lblMultiTotal")->text(); }
     // The message box the screen left open, closed after reading.
