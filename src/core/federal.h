@@ -12,9 +12,11 @@ namespace qm {
 // Withholding on a one-time bonus: the optional flat rate for supplemental wages.
 inline constexpr double kBonusFlatRate = 0.28;
 
-// The percentage-method table of a regular frequency (0-3) and status (0 married, 1 single).
-// Row 0 is "not over the first limit": no tax.
-std::span<const BracketRow> FederalTable(std::int16_t frequency, std::int16_t status);
+// The percentage-method table of a federal status (0 married, 1 single), or none for any other.
+const BracketTable* FederalTable(std::int16_t status);
+
+// The federal tables, for the table integrity test.
+TableList FederalTables();
 
 // The federal step of FedTax: writes FederalTax, rounded to cents and never negative.
 void FederalWithholding(PayRecord& rec);

@@ -1,19 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/currency.h"
+#include "core/frequency.h"
 
 namespace qm {
 
-// Pay frequency codes, in the order of the frequency options.
-enum PayFrequencyCode : std::int16_t {
-    kWeekly = 0,
-    kTwiceAMonth = 1,
-    kEveryTwoWeeks = 2,
-    kMonthly = 3,
-    kBonus = 4,
-};
+// The stored pay frequency codes (see PayFrequency).
+inline constexpr std::int16_t kWeekly = CodeOf(PayFrequency::Weekly);
+inline constexpr std::int16_t kTwiceAMonth = CodeOf(PayFrequency::TwiceAMonth);
+inline constexpr std::int16_t kEveryTwoWeeks = CodeOf(PayFrequency::EveryTwoWeeks);
+inline constexpr std::int16_t kMonthly = CodeOf(PayFrequency::Monthly);
+inline constexpr std::int16_t kBonus = CodeOf(PayFrequency::Bonus);
 
 // The program-wide pay variables every screen shares. All zero at start; only Clear resets the
 // ten result amounts (see ClearResults).
@@ -52,6 +52,9 @@ struct PayRecord {
     std::int16_t StateSpecialValue = 0;
     Currency StateExemptionAmount;
     Currency StateDeductionPreTax;
+
+    // The stored frequency code as a frequency; nothing for a code no option has.
+    std::optional<qm::PayFrequency> frequency() const { return FrequencyOfCode(PayFrequency); }
 };
 
 // The Clear button: the ten result amounts become zero, nothing else changes.

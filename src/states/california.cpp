@@ -4,13 +4,15 @@
 #include <span>
 
 #include "core/brackets.h"
+#include "core/frequency.h"
 #include "states/state_procedures.h"
+#include "states/state_status.h"
 
 namespace qm {
 
 namespace {
 
-using FrequencyRow = std::array<Currency, 4>;  // weekly, twice a month, every two weeks, monthly
+using FrequencyRow = PerFrequency<Currency>;
 
 // Estimated-deduction amount per period for 0-10 estimated-deduction allowances.
 constexpr std::array<FrequencyRow, 11> kEstimatedDeduction{{
@@ -27,7 +29,7 @@ constexpr std::array<FrequencyRow, 11> kEstimatedDeduction{{
     {192_usd, 417_usd, 385_usd, 833_usd},
 }};
 // Above 10 allowances: whole dollars per allowance, counted in 16 bits.
-constexpr std::array<std::int16_t, 4> kEstimatedDeductionUnit{19, 42, 38, 83};
+constexpr PerFrequency<std::int16_t> kEstimatedDeductionUnit{19, 42, 38, 83};
 
 // Allowance credit per period for 0-10 state allowances.
 constexpr std::array<FrequencyRow, 11> kAllowanceCredit{{
@@ -44,7 +46,7 @@ constexpr std::array<FrequencyRow, 11> kAllowanceCredit{{
     {13.08_usd, 28.33_usd, 26.15_usd, 56.67_usd},
 }};
 // Above 10 allowances the credit is a product, not a continuation of the rows above.
-constexpr std::array<double, 4> kAllowanceCreditUnit{1.31, 2.83, 2.62, 5.67};
+constexpr FrequencyRow kAllowanceCreditUnit{1.31_usd, 2.83_usd, 2.62_usd, 5.67_usd};
 
 // Rows of the low-income and standard-deduction tables.
 enum DeductionRow { kSingleRow, kMarriedFewRow, kMarriedManyRow, kHeadRow };
@@ -69,7 +71,7 @@ constexpr std::array<FrequencyRow, 4> kStandardDeduction{{
 using Brackets = std::array<BracketRow, 6>;
 
 // Single (status options 0 and 8), by frequency.
-constexpr std::array<Brackets, 4> kSingle{{
+constexpr std::array<Brackets, 4> kSingleRows{{
     {{{0_usd, 0_usd, 0.01},
       {96_usd, 0.96_usd, 0.02},
       {229_usd, 3.62_usd, 0.04},
@@ -97,7 +99,7 @@ constexpr std::array<Brackets, 4> kSingle{{
 }};
 
 // Married (status option 3), by frequency.
-constexpr std::array<Brackets, 4> kMarried{{
+constexpr std::array<Brackets, 4> kMarriedRows{{
     {{{0_usd, 0_usd, 0.01},
       {192_usd, 1.92_usd, 0.02},
       {458_usd, 7.24_usd, 0.04},
@@ -125,7 +127,7 @@ constexpr std::array<Brackets, 4> kMarried{{
 }};
 
 // Head of household (status option 9), by frequency.
-constexpr std::array<Brackets, 4> kHeadOfHousehold{{
+constexpr std::array<Brackets, 4> kHeadOfHouseholdRows{{
     {{{0_usd, 0_usd, 0.01},
       {193_usd, 1.93_usd, 0.02},
       {457_usd, 7.22_usd, 0.04},
@@ -152,30 +154,41 @@ constexpr std::array<Brackets, 4> kHeadOfHousehold{{
       {3734_usd, 136.40_usd, 0.093}}},
 }};
 
+constexpr BracketTable kSingle = PeriodTable("California, 1998 withholding, single, per period",
+                                             BoundRule::OverNotOver, FrequencyColumns(kSingleRows));
+constexpr BracketTable kMarried =
+    PeriodTable("California, 1998 withholding, married, per period", BoundRule::OverNotOver,
+                FrequencyColumns(kMarriedRows));
+constexpr BracketTable kHeadOfHousehold =
+    PeriodTable("California, 1998 withholding, head of household, per period",
+                BoundRule::OverNotOver, FrequencyColumns(kHeadOfHouseholdRows));
+
+constexpr std::array<const BracketTable*, 3> kTables{&kSingle, &kMarried, &kHeadOfHousehold};
+
 // Estimated deductions beyond 10 are counted in 16 bits; an amount that does not fit there
 // fails the step and no deduction is taken.
-Currency EstimatedDeduction(int count, int frequency) {
+Currency EstimatedDeduction(int count, PayFrequency frequency) {
     if (count <= 0) return Currency{};
     if (count < static_cast<int>(kEstimatedDeduction.size()))
-        return kEstimatedDeduction[count][frequency];
+        return kEstimatedDeduction[static_cast<std::size_t>(count)][frequency];
     const int amount = count * kEstimatedDeductionUnit[frequency];
     if (amount > std::numeric_limits<std::int16_t>::max()) throw MoneyOverflow{};
     return Currency::dollars(amount);
 }
 
 // A negative allowance count claims no credit.
-Currency AllowanceCredit(int count, int frequency) {
+Currency AllowanceCredit(int count, PayFrequency frequency) {
     if (count <= 0) return Currency{};
     if (count < static_cast<int>(kAllowanceCredit.size()))
-        return kAllowanceCredit[count][frequency];
-    return Currency::fromDouble(count * kAllowanceCreditUnit[frequency]);
+        return kAllowanceCredit[static_cast<std::size_t>(count)][frequency];
+    return Currency::fromDouble(count * kAllowanceCreditUnit[frequency].toDouble());
 }
 
 }  // namespace
 
 void CalifTax(StateContext& ctx) {
     PayRecord& rec = ctx.rec;
-    const int f = ctx.frequency;
+    const PayFrequency f = ctx.frequency;
 
     StateBase(ctx);
     Step(ctx.log, [&] { rec.StateExemptionAmount = EstimatedDeduction(rec.StatePercent, f); });
@@ -183,26 +196,28 @@ void CalifTax(StateContext& ctx) {
 
     // Option 8 ("spouse is employed") withholds as single; a status offered for another state
     // falls back to the first California option, Single.
-    const std::array<Brackets, 4>* brackets = &kSingle;
+    const BracketTable* table = &kSingle;
     DeductionRow row = kSingleRow;
-    if (rec.StateTable == 3) {
-        brackets = &kMarried;
+    if (IsStatus(rec.StateTable, StateStatus::MarriedBothSpouses)) {
+        table = &kMarried;
         row = ctx.exemptionCount >= 2 ? kMarriedManyRow : kMarriedFewRow;
-    } else if (rec.StateTable == 9) {
-        brackets = &kHeadOfHousehold;
+    } else if (IsStatus(rec.StateTable, StateStatus::HeadOfHousehold)) {
+        table = &kHeadOfHousehold;
         row = kHeadRow;
     }
 
     Currency tax;
     if (ctx.stateTaxableWages > kLowIncomeThreshold[row][f]) {
         ctx.stateTaxableWages -= kStandardDeduction[row][f];
-        const std::span<const BracketRow> table = (*brackets)[f];
-        tax = BracketTax(FindBracket(table, ctx.stateTaxableWages, BoundRule::OverNotOver),
-                         ctx.stateTaxableWages);
+        tax = TableTax(*table, f, ctx.stateTaxableWages);
     }
 
     rec.StateExemptionAmount = AllowanceCredit(rec.StateDependents, f);
     CommonEnd(ctx, tax - rec.StateExemptionAmount);
+}
+
+TableList CaliforniaTables() {
+    return kTables;
 }
 
 }  // namespace qm

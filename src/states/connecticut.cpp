@@ -13,7 +13,6 @@ namespace {
 
 // Rate schedules offered for Connecticut: "Rate A" to "Rate D".
 constexpr int kRateCount = 4;
-constexpr int kRateD = 3;
 
 // Personal exemption: the full amount up to the start of the phase-out, then 1000 less for
 // every 1000 (or part of it) of yearly wages above the start, never below 0.
@@ -31,13 +30,23 @@ constexpr Currency kExemptionStep = 1000_usd;
 
 // Yearly tax on the taxable wages, over / not over: a wage equal to the bound stays in the
 // first row, which also takes wages of 0 or less.
-using TaxTable = std::array<BracketRow, 2>;
-constexpr std::array<TaxTable, kRateCount> kTax{{
+using TaxRows = std::array<BracketRow, 2>;
+constexpr std::array<TaxRows, kRateCount> kTaxRows{{
     {{{0_usd, 0_usd, 0.03}, {4500_usd, 135_usd, 0.045}}},  // Rate A
     {{{0_usd, 0_usd, 0.03}, {7000_usd, 210_usd, 0.045}}},  // Rate B
     {{{0_usd, 0_usd, 0.03}, {9000_usd, 270_usd, 0.045}}},  // Rate C
     {{{0_usd, 0_usd, 0.03}, {4500_usd, 135_usd, 0.045}}},  // Rate D
 }};
+constexpr std::array<BracketTable, kRateCount> kTax{
+    YearlyTable("Connecticut, 1998 withholding, Rate A, yearly", BoundRule::OverNotOver,
+                kTaxRows[0]),
+    YearlyTable("Connecticut, 1998 withholding, Rate B, yearly", BoundRule::OverNotOver,
+                kTaxRows[1]),
+    YearlyTable("Connecticut, 1998 withholding, Rate C, yearly", BoundRule::OverNotOver,
+                kTaxRows[2]),
+    YearlyTable("Connecticut, 1998 withholding, Rate D, yearly", BoundRule::OverNotOver,
+                kTaxRows[3]),
+};
 
 // Personal credit as a fraction of the tax, looked up with the yearly wages, over / not over:
 // a row applies up to and including its own bound. Rate D has no credit.
@@ -89,8 +98,22 @@ constexpr CreditRows CreditRowsFor(std::size_t rate) {
     rows.back() = {kCreditTable[std::size(kCreditTable) - 1].notOver[rate], Currency{}, 0};
     return rows;
 }
-constexpr std::array<CreditRows, 3> kCredit{CreditRowsFor(0), CreditRowsFor(1), CreditRowsFor(2)};
-constexpr std::array<BracketRow, 1> kNoCredit{{{Currency{}, Currency{}, 0}}};
+constexpr std::array<CreditRows, 3> kCreditRows{CreditRowsFor(0), CreditRowsFor(1),
+                                                CreditRowsFor(2)};
+constexpr std::array<BracketRow, 1> kNoCreditRows{{{Currency{}, Currency{}, 0}}};
+constexpr std::array<BracketTable, kRateCount> kCredit{
+    YearlyTable("Connecticut, 1998 personal credit, Rate A, yearly wages", BoundRule::OverNotOver,
+                kCreditRows[0], TableKind::CreditFraction),
+    YearlyTable("Connecticut, 1998 personal credit, Rate B, yearly wages", BoundRule::OverNotOver,
+                kCreditRows[1], TableKind::CreditFraction),
+    YearlyTable("Connecticut, 1998 personal credit, Rate C, yearly wages", BoundRule::OverNotOver,
+                kCreditRows[2], TableKind::CreditFraction),
+    YearlyTable("Connecticut, Rate D has no personal credit", BoundRule::OverNotOver, kNoCreditRows,
+                TableKind::CreditFraction),
+};
+
+constexpr std::array<const BracketTable*, 8> kTables{
+    &kTax[0], &kTax[1], &kTax[2], &kTax[3], &kCredit[0], &kCredit[1], &kCredit[2], &kCredit[3]};
 
 Currency PersonalExemption(const ExemptionRow& row, Currency yearlyWages) {
     if (yearlyWages <= row.phaseOutStart) return row.full;
@@ -101,30 +124,27 @@ Currency PersonalExemption(const ExemptionRow& row, Currency yearlyWages) {
     return row.full - kExemptionStep * steps;
 }
 
-double CreditFraction(int rate, Currency yearlyWages) {
-    const std::span<const BracketRow> rows = rate != kRateD
-                                                 ? std::span<const BracketRow>(kCredit[rate])
-                                                 : std::span<const BracketRow>(kNoCredit);
-    return FindBracket(rows, yearlyWages, BoundRule::OverNotOver).rate;
-}
-
 }  // namespace
 
 void Connecticut(StateContext& ctx) {
     PayRecord& rec = ctx.rec;
     // "Rate E" belongs to New Jersey; left chosen here it counts as "Rate A".
-    const int rate = rec.StateRate >= 0 && rec.StateRate < kRateCount ? rec.StateRate : 0;
+    const std::size_t rate = rec.StateRate >= 0 && rec.StateRate < kRateCount
+                                 ? static_cast<std::size_t>(rec.StateRate)
+                                 : 0;
 
     StateBase(ctx);
-    const Currency yearlyWages = StateGross(ctx) * PeriodsFor(ctx.frequency);
+    const Currency yearlyWages = StateGross(ctx) * PeriodsPerYear(ctx.frequency);
     ctx.stateTaxableWages = yearlyWages - PersonalExemption(kExemption[rate], yearlyWages);
 
-    const std::span<const BracketRow> table = kTax[rate];
-    const Currency tax = BracketTax(
-        FindBracket(table, ctx.stateTaxableWages, BoundRule::OverNotOver), ctx.stateTaxableWages);
-    const Currency afterCredit = tax.times(1 - CreditFraction(rate, yearlyWages));
+    const Currency tax = TableTax(kTax[rate], ctx.stateTaxableWages);
+    const Currency afterCredit = tax.times(1 - TableFraction(kCredit[rate], yearlyWages));
 
     CommonEnd(ctx, afterCredit.dividedBy(ctx.periodsPerYear));
+}
+
+TableList ConnecticutTables() {
+    return kTables;
 }
 
 }  // namespace qm

@@ -2,36 +2,39 @@
 
 #include "states/state_framework.h"
 #include "states/state_procedures.h"
+#include "states/state_status.h"
 
 namespace qm {
 
 namespace {
 
-// Per-period amounts, indexed by frequency code 0-3 (weekly, twice a month, every two weeks,
-// monthly). No table here has brackets: each state applies one rate.
+// Per-period amounts, by frequency. No table here has brackets: each state applies one rate.
 
 // Illinois and Indiana: amount per state dependent.
-constexpr Currency kPerStateDependent[4] = {19.23_usd, 41.67_usd, 38.46_usd, 83.33_usd};
+constexpr PerFrequency<Currency> kPerStateDependent{19.23_usd, 41.67_usd, 38.46_usd, 83.33_usd};
 
 // Michigan: amount per exemption, per special exemption, and when claimed as a dependent.
-constexpr Currency kMichiganPerExemption[4] = {53.85_usd, 116.67_usd, 107.69_usd, 233.33_usd};
-constexpr Currency kMichiganPerSpecialExemption[4] = {17.31_usd, 37.5_usd, 34.62_usd, 75_usd};
-constexpr Currency kMichiganClaimedAsDependent[4] = {19.23_usd, 41.67_usd, 38.46_usd, 83.33_usd};
+constexpr PerFrequency<Currency> kMichiganPerExemption{53.85_usd, 116.67_usd, 107.69_usd,
+                                                       233.33_usd};
+constexpr PerFrequency<Currency> kMichiganPerSpecialExemption{17.31_usd, 37.5_usd, 34.62_usd,
+                                                              75_usd};
+constexpr PerFrequency<Currency> kMichiganClaimedAsDependent{19.23_usd, 41.67_usd, 38.46_usd,
+                                                             83.33_usd};
 
-// Massachusetts: exemption amount for n exemptions is perExemption x n + fixed. Only the weekly
-// amounts have fractions.
+// Massachusetts: exemption amount for n exemptions is perExemption x n + fixed.
 struct MassachusettsExemption {
-    double perExemption;
-    std::int64_t fixed;
+    Currency perExemption;
+    Currency fixed;
 };
-constexpr MassachusettsExemption kMassachusettsExemption[4] = {
-    {19.5, 23}, {42, 50}, {39, 46}, {83, 100}};
+constexpr PerFrequency<MassachusettsExemption> kMassachusettsExemption{
+    {19.5_usd, 23_usd}, {42_usd, 50_usd}, {39_usd, 46_usd}, {83_usd, 100_usd}};
 // Massachusetts: head-of-household amount, taken off the tax.
-constexpr Currency kMassachusettsHeadOfHousehold[4] = {1.37_usd, 2.98_usd, 2.75_usd, 5.95_usd};
+constexpr PerFrequency<Currency> kMassachusettsHeadOfHousehold{1.37_usd, 2.98_usd, 2.75_usd,
+                                                               5.95_usd};
 
 // Colorado: amount per exemption, and the threshold below which a married employee owes nothing.
-constexpr Currency kColoradoPerExemption[4] = {45.19_usd, 97.92_usd, 90.38_usd, 195.83_usd};
-constexpr Currency kColoradoMarriedThreshold[4] = {74_usd, 160_usd, 148_usd, 321_usd};
+constexpr PerFrequency<Currency> kColoradoPerExemption{45.19_usd, 97.92_usd, 90.38_usd, 195.83_usd};
+constexpr PerFrequency<Currency> kColoradoMarriedThreshold{74_usd, 160_usd, 148_usd, 321_usd};
 
 constexpr double kPennsylvaniaRate = 0.028;
 constexpr double kIllinoisRate = 0.03;
@@ -40,9 +43,9 @@ constexpr double kMichiganRate = 0.044;
 constexpr double kMassachusettsRate = 0.0595;
 constexpr double kColoradoRate = 0.05;
 
-// Michigan's status option captioned "Claimed as Dependent by Another", and the same index as
-// "Head of Family (Household)" for Massachusetts.
-constexpr std::int16_t kStatusOptionNine = 9;
+// Michigan's status option captioned "Claimed as Dependent by Another": the index of "Head of
+// Family (Household)", which Massachusetts reads as such.
+constexpr StateStatus kClaimedAsDependent = StateStatus::HeadOfHousehold;
 
 // A count times a per-period amount with cents: the product goes through double precision.
 Currency CountTimes(std::int16_t count, Currency amount) {
@@ -82,12 +85,12 @@ void IndianaTax(StateContext& ctx) {
 
 void MichiganTax(StateContext& ctx) {
     PayRecord& r = ctx.rec;
-    const int f = ctx.frequency;
+    const PayFrequency f = ctx.frequency;
     r.StateExemptionAmount = CountTimes(ctx.exemptionCount, kMichiganPerExemption[f]);
     const Currency special = CountTimes(r.StateSpecialValue, kMichiganPerSpecialExemption[f]);
     // Someone claimed as another's dependent gets the dependent amount instead of exemptions.
     Currency dependent;
-    if (r.StateTable == kStatusOptionNine) {
+    if (IsStatus(r.StateTable, kClaimedAsDependent)) {
         dependent = kMichiganClaimedAsDependent[f];
         r.StateExemptionAmount = Currency{};
     }
@@ -99,25 +102,22 @@ void MichiganTax(StateContext& ctx) {
 
 void Massachusetts(StateContext& ctx) {
     PayRecord& r = ctx.rec;
-    const int f = ctx.frequency;
+    const PayFrequency f = ctx.frequency;
     const std::int16_t n = ctx.exemptionCount;
     const MassachusettsExemption& ex = kMassachusettsExemption[f];
-    if (f == kWeekly) {
-        r.StateExemptionAmount = Currency::fromDouble(ex.perExemption * n + ex.fixed);
-    } else {
-        r.StateExemptionAmount =
-            Currency::dollars(static_cast<std::int64_t>(ex.perExemption) * n + ex.fixed);
-    }
+    // Exact: the weekly half dollars and the whole dollars of the others need no rounding.
+    r.StateExemptionAmount = ex.perExemption * n + ex.fixed;
     StateBase(ctx);
     ctx.stateTaxableWages = StateGross(ctx) - r.FicaTax - r.StateExemptionAmount;
-    const Currency headOfHousehold =
-        r.StateTable == kStatusOptionNine ? kMassachusettsHeadOfHousehold[f] : Currency{};
+    const Currency headOfHousehold = IsStatus(r.StateTable, StateStatus::HeadOfHousehold)
+                                         ? kMassachusettsHeadOfHousehold[f]
+                                         : Currency{};
     CommonEnd(ctx, ctx.stateTaxableWages.times(kMassachusettsRate) - headOfHousehold);
 }
 
 void Colorado(StateContext& ctx) {
     PayRecord& r = ctx.rec;
-    const int f = ctx.frequency;
+    const PayFrequency f = ctx.frequency;
     r.StateExemptionAmount = CountTimes(ctx.exemptionCount, kColoradoPerExemption[f]);
     StateBase(ctx);
     ctx.stateTaxableWages = StateGross(ctx) - r.StateExemptionAmount;

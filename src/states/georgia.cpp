@@ -4,23 +4,28 @@
 
 #include "core/brackets.h"
 #include "states/state_procedures.h"
+#include "states/state_status.h"
 
 namespace qm {
 
 namespace {
 
-using FrequencyRow = std::array<Currency, 4>;  // weekly, twice a month, every two weeks, monthly
+using FrequencyRow = PerFrequency<Currency>;
 
 // Standard deduction per period by state status; the personal exemption is a multiple of it.
 struct StatusRow {
-    std::int16_t stateTable;
+    StateStatus status;
     FrequencyRow standardDeduction;
     std::int64_t exemptionMultiple;
 };
 constexpr std::array<StatusRow, 3> kStatus{{
-    {0, {44.25_usd, 95.75_usd, 88.5_usd, 191.5_usd}, 1},  // Single
-    {3, {57.5_usd, 125_usd, 115_usd, 250_usd}, 1},        // Married, claiming for both spouses
-    {6, {28.75_usd, 62.5_usd, 57.5_usd, 125_usd}, 2},     // Married filing separately
+    {StateStatus::Single, {44.25_usd, 95.75_usd, 88.5_usd, 191.5_usd}, 1},  // Single
+    {StateStatus::MarriedBothSpouses,
+     {57.5_usd, 125_usd, 115_usd, 250_usd},
+     1},  // Married, claiming for both spouses
+    {StateStatus::MarriedFilingSeparately,
+     {28.75_usd, 62.5_usd, 57.5_usd, 125_usd},
+     2},  // Married filing separately
 }};
 
 constexpr FrequencyRow kPerDependent{48_usd, 104_usd, 96_usd, 208_usd};
@@ -31,7 +36,7 @@ constexpr FrequencyRow kPerDependent{48_usd, 104_usd, 96_usd, 208_usd};
 using Brackets = std::array<BracketRow, 6>;
 
 // Federal status single, by frequency.
-constexpr std::array<Brackets, 4> kSingle{{
+constexpr std::array<Brackets, 4> kSingleRows{{
     {{{0_usd, 0_usd, 0.01},
       {14.5_usd, 0.15_usd, 0.02},
       {43.25_usd, 0.72_usd, 0.03},
@@ -59,7 +64,7 @@ constexpr std::array<Brackets, 4> kSingle{{
 }};
 
 // Federal status married, by frequency.
-constexpr std::array<Brackets, 4> kMarried{{
+constexpr std::array<Brackets, 4> kMarriedRows{{
     {{{0_usd, 0_usd, 0.01},
       {20_usd, 0.20_usd, 0.02},
       {57.5_usd, 0.95_usd, 0.03},
@@ -86,10 +91,19 @@ constexpr std::array<Brackets, 4> kMarried{{
       {833_usd, 28.33_usd, 0.06}}},
 }};
 
+constexpr BracketTable kSingle =
+    PeriodTable("Georgia, 1998 withholding, single, per period", BoundRule::AtLeastLessThan,
+                FrequencyColumns(kSingleRows));
+constexpr BracketTable kMarried =
+    PeriodTable("Georgia, 1998 withholding, married, per period", BoundRule::AtLeastLessThan,
+                FrequencyColumns(kMarriedRows));
+
+constexpr std::array<const BracketTable*, 2> kTables{&kSingle, &kMarried};
+
 // A status offered for another state counts as the first Georgia option, Single.
 const StatusRow& StatusFor(std::int16_t stateTable) {
     for (const StatusRow& row : kStatus)
-        if (row.stateTable == stateTable) return row;
+        if (IsStatus(stateTable, row.status)) return row;
     return kStatus[0];
 }
 
@@ -97,7 +111,7 @@ const StatusRow& StatusFor(std::int16_t stateTable) {
 
 void Georgia(StateContext& ctx) {
     PayRecord& rec = ctx.rec;
-    const int f = ctx.frequency;
+    const PayFrequency f = ctx.frequency;
 
     const StatusRow& status = StatusFor(rec.StateTable);
     const Currency standardDeduction = status.standardDeduction[f];
@@ -113,9 +127,12 @@ void Georgia(StateContext& ctx) {
     else
         ctx.stateTaxableWages += rec.StateExemptionAmount;
 
-    const std::span<const BracketRow> table = (ctx.filingStatus == 1 ? kSingle : kMarried)[f];
-    CommonEnd(ctx, BracketTax(FindBracket(table, ctx.stateTaxableWages, BoundRule::AtLeastLessThan),
-                              ctx.stateTaxableWages));
+    const BracketTable& table = ctx.filingStatus == 1 ? kSingle : kMarried;
+    CommonEnd(ctx, TableTax(table, f, ctx.stateTaxableWages));
+}
+
+TableList GeorgiaTables() {
+    return kTables;
 }
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 #include "core/brackets.h"
 #include "states/state_framework.h"
 #include "states/state_procedures.h"
+#include "states/state_status.h"
 
 namespace qm {
 
@@ -15,7 +16,7 @@ namespace {
 // wage up to its own bound, negative ones included), the base and the rate.
 
 // Hawaii, Single: StateTable 0 "Single" and 9 "Head of Family (Household)".
-constexpr BracketRow kHawaiiSingle[4][5] = {
+constexpr BracketRow kHawaiiSingleRows[4][5] = {
     // Weekly
     {{0_usd, 0_usd, 0.02},
      {29_usd, 0.58_usd, 0.04},
@@ -43,7 +44,7 @@ constexpr BracketRow kHawaiiSingle[4][5] = {
 };
 
 // Hawaii, Married: StateTable 3 "Married, claiming for both spouses (M)".
-constexpr BracketRow kHawaiiMarried[4][5] = {
+constexpr BracketRow kHawaiiMarriedRows[4][5] = {
     // Weekly
     {{0_usd, 0_usd, 0.02},
      {58_usd, 1.16_usd, 0.04},
@@ -71,7 +72,7 @@ constexpr BracketRow kHawaiiMarried[4][5] = {
 };
 
 // Idaho, FilingStatus 0 "Married". The first row withholds nothing.
-constexpr BracketRow kIdahoMarried[4][9] = {
+constexpr BracketRow kIdahoMarriedRows[4][9] = {
     // Weekly
     {{0_usd, 0_usd, 0},
      {77_usd, 0_usd, 0.02},
@@ -116,7 +117,7 @@ constexpr BracketRow kIdahoMarried[4][9] = {
 
 // Idaho, FilingStatus 1 "Single". The first row withholds nothing. The bases are the state's
 // own figures, not sums of the rows below (weekly row 5 is 2.00, not 2.04).
-constexpr BracketRow kIdahoSingle[4][9] = {
+constexpr BracketRow kIdahoSingleRows[4][9] = {
     // Weekly
     {{0_usd, 0_usd, 0},
      {29_usd, 0_usd, 0.02},
@@ -159,11 +160,26 @@ constexpr BracketRow kIdahoSingle[4][9] = {
      {1792_usd, 115.61_usd, 0.082}},
 };
 
-// Per state dependent (Hawaii) and per exemption (Idaho), by frequency code 0-3.
-constexpr std::array<Currency, 4> kHawaiiPerDependent{20_usd, 43.35_usd, 40_usd, 86.65_usd};
-constexpr std::array<Currency, 4> kIdahoPerExemption{48.08_usd, 104.17_usd, 96.15_usd, 208.33_usd};
+constexpr BracketTable kHawaiiSingle =
+    PeriodTable("Hawaii, 1998 withholding, single, per period", BoundRule::OverNotOver,
+                FrequencyColumns(kHawaiiSingleRows));
+constexpr BracketTable kHawaiiMarried =
+    PeriodTable("Hawaii, 1998 withholding, married, per period", BoundRule::OverNotOver,
+                FrequencyColumns(kHawaiiMarriedRows));
+constexpr BracketTable kIdahoMarried =
+    PeriodTable("Idaho, 1998 withholding, married, per period", BoundRule::OverNotOver,
+                FrequencyColumns(kIdahoMarriedRows));
+constexpr BracketTable kIdahoSingle =
+    PeriodTable("Idaho, 1998 withholding, single, per period", BoundRule::OverNotOver,
+                FrequencyColumns(kIdahoSingleRows));
+constexpr std::array<const BracketTable*, 2> kHawaiiTables{&kHawaiiSingle, &kHawaiiMarried};
+constexpr std::array<const BracketTable*, 2> kIdahoTables{&kIdahoMarried, &kIdahoSingle};
 
-constexpr int kHawaiiMarriedTable = 3;
+// Per state dependent (Hawaii) and per exemption (Idaho).
+constexpr PerFrequency<Currency> kHawaiiPerDependent{20_usd, 43.35_usd, 40_usd, 86.65_usd};
+constexpr PerFrequency<Currency> kIdahoPerExemption{48.08_usd, 104.17_usd, 96.15_usd, 208.33_usd};
+
+constexpr StateStatus kHawaiiMarriedStatus = StateStatus::MarriedBothSpouses;
 
 }  // namespace
 
@@ -175,8 +191,9 @@ void HawaiiTax(StateContext& ctx) {
     ctx.stateTaxableWages = StateGross(ctx) - r.StateExemptionAmount;
     // A status chosen for another state has no Hawaii table; it withholds as Single, the first
     // status the options screen offers for Hawaii.
-    const auto& table = r.StateTable == kHawaiiMarriedTable ? kHawaiiMarried : kHawaiiSingle;
-    CommonEnd(ctx, TableTax(table[ctx.frequency], ctx.stateTaxableWages, BoundRule::OverNotOver));
+    const BracketTable& table =
+        IsStatus(r.StateTable, kHawaiiMarriedStatus) ? kHawaiiMarried : kHawaiiSingle;
+    CommonEnd(ctx, TableTax(table, ctx.frequency, ctx.stateTaxableWages));
 }
 
 void Idaho(StateContext& ctx) {
@@ -184,8 +201,16 @@ void Idaho(StateContext& ctx) {
     r.StateExemptionAmount = kIdahoPerExemption[ctx.frequency].times(ctx.exemptionCount);
     StateBase(ctx);
     ctx.stateTaxableWages = StateGross(ctx) - r.StateExemptionAmount;
-    const auto& table = ctx.filingStatus == 1 ? kIdahoSingle : kIdahoMarried;
-    CommonEnd(ctx, TableTax(table[ctx.frequency], ctx.stateTaxableWages, BoundRule::OverNotOver));
+    const BracketTable& table = ctx.filingStatus == 1 ? kIdahoSingle : kIdahoMarried;
+    CommonEnd(ctx, TableTax(table, ctx.frequency, ctx.stateTaxableWages));
+}
+
+TableList HawaiiTables() {
+    return kHawaiiTables;
+}
+
+TableList IdahoTables() {
+    return kIdahoTables;
 }
 
 }  // namespace qm

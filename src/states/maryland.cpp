@@ -9,25 +9,22 @@ namespace qm {
 
 namespace {
 
-// Per-period constants, frequency codes 0-3.
-constexpr std::array<Currency, kPeriodColumns> kStandardMinimum{29_usd, 62.5_usd, 58_usd, 125_usd};
-constexpr std::array<Currency, kPeriodColumns> kStandardMaximum{38.5_usd, 83.5_usd, 77_usd,
-                                                                167_usd};
-constexpr std::array<Currency, kPeriodColumns> kStatePerExemption{27_usd, 62.5_usd, 54_usd,
-                                                                  117_usd};
-constexpr std::array<Currency, kPeriodColumns> kCountyPerExemption{23.1_usd, 50_usd, 46.2_usd,
-                                                                   100_usd};
+// Per-period constants.
+constexpr PerFrequency<Currency> kStandardMinimum{29_usd, 62.5_usd, 58_usd, 125_usd};
+constexpr PerFrequency<Currency> kStandardMaximum{38.5_usd, 83.5_usd, 77_usd, 167_usd};
+constexpr PerFrequency<Currency> kStatePerExemption{27_usd, 62.5_usd, 54_usd, 117_usd};
+constexpr PerFrequency<Currency> kCountyPerExemption{23.1_usd, 50_usd, 46.2_usd, 100_usd};
 
 constexpr double kStandardRate = 0.15;
 
 // State brackets; "not over" bounds (a wage on a bound stays in the lower row). Cells: Weekly,
 // Twice a month, Every two weeks, Monthly. Row 1 taxes the whole wage, negative wages included.
 constexpr std::array<PeriodRow, 4> kStateTable{{
-    {0.02, {{{19_usd, 0_usd}, {42_usd, 0_usd}, {38_usd, 0_usd}, {83_usd, 0_usd}}}},
-    {0.03, {{{38_usd, 0.38_usd}, {83_usd, 0.84_usd}, {76_usd, 0.76_usd}, {167_usd, 1.66_usd}}}},
-    {0.04, {{{57_usd, 0.95_usd}, {125_usd, 2.07_usd}, {115_usd, 1.90_usd}, {250_usd, 4.18_usd}}}},
+    {0.02, {{19_usd, 0_usd}, {42_usd, 0_usd}, {38_usd, 0_usd}, {83_usd, 0_usd}}},
+    {0.03, {{38_usd, 0.38_usd}, {83_usd, 0.84_usd}, {76_usd, 0.76_usd}, {167_usd, 1.66_usd}}},
+    {0.04, {{57_usd, 0.95_usd}, {125_usd, 2.07_usd}, {115_usd, 1.90_usd}, {250_usd, 4.18_usd}}},
     {0.0495,
-     {{{kNoBound, 1.71_usd}, {kNoBound, 3.75_usd}, {kNoBound, 3.46_usd}, {kNoBound, 7.50_usd}}}},
+     {{kNoBound, 1.71_usd}, {kNoBound, 3.75_usd}, {kNoBound, 3.46_usd}, {kNoBound, 7.50_usd}}},
 }};
 
 // County brackets: the rows and bounds of the state brackets with the rates and bases of the
@@ -35,7 +32,7 @@ constexpr std::array<PeriodRow, 4> kStateTable{{
 struct CountyRow {
     std::int16_t percentage;
     double rate;
-    std::array<Currency, kPeriodColumns> base;
+    PerFrequency<Currency> base;
 };
 
 constexpr std::array<CountyRow, 16> kCountyTable{{
@@ -66,20 +63,36 @@ constexpr PeriodBrackets<4> CountyBrackets(std::int16_t percentage) {
     for (const CountyRow& county : kCountyTable) {
         if (county.percentage != percentage) continue;
         table[row].rate = county.rate;
-        for (std::size_t f = 0; f < kPeriodColumns; ++f)
+        for (const PayFrequency f : kRegularFrequencies)
             table[row].cells[f].base = county.base[f];
         ++row;
     }
     return ByFrequency(table);
 }
 
-constexpr PeriodBrackets<4> kStateBrackets = ByFrequency(kStateTable);
-constexpr std::array<PeriodBrackets<4>, 4> kCountyBrackets{
+constexpr PeriodBrackets<4> kStateRows = ByFrequency(kStateTable);
+constexpr std::array<PeriodBrackets<4>, 4> kCountyRows{
     CountyBrackets(kCountyPercentages[0]), CountyBrackets(kCountyPercentages[1]),
     CountyBrackets(kCountyPercentages[2]), CountyBrackets(kCountyPercentages[3])};
 
+constexpr BracketTable kStateBrackets = PeriodTable(
+    "Maryland, 1998 withholding, per period", BoundRule::OverNotOver, FrequencyColumns(kStateRows));
+constexpr std::array<BracketTable, 4> kCountyBrackets{
+    PeriodTable("Maryland, 1998 county withholding at 50%, per period", BoundRule::OverNotOver,
+                FrequencyColumns(kCountyRows[0])),
+    PeriodTable("Maryland, 1998 county withholding at 55%, per period", BoundRule::OverNotOver,
+                FrequencyColumns(kCountyRows[1])),
+    PeriodTable("Maryland, 1998 county withholding at 58%, per period", BoundRule::OverNotOver,
+                FrequencyColumns(kCountyRows[2])),
+    PeriodTable("Maryland, 1998 county withholding at 60%, per period", BoundRule::OverNotOver,
+                FrequencyColumns(kCountyRows[3])),
+};
+constexpr std::array<const BracketTable*, 5> kTables{&kStateBrackets, &kCountyBrackets[0],
+                                                     &kCountyBrackets[1], &kCountyBrackets[2],
+                                                     &kCountyBrackets[3]};
+
 // 15% of the wages, held between the minimum and maximum of the frequency.
-Currency StandardDeduction(Currency wages, int frequency) {
+Currency StandardDeduction(Currency wages, PayFrequency frequency) {
     const Currency standard = wages.times(kStandardRate);
     if (standard < kStandardMinimum[frequency]) return kStandardMinimum[frequency];
     if (standard > kStandardMaximum[frequency]) return kStandardMaximum[frequency];
@@ -90,7 +103,7 @@ Currency StandardDeduction(Currency wages, int frequency) {
 
 void Maryland(StateContext& ctx) {
     PayRecord& r = ctx.rec;
-    const int f = ctx.frequency;
+    const PayFrequency f = ctx.frequency;
     StateBase(ctx);
     const Currency wages = StateGross(ctx);
     ctx.stateTaxableWages = wages;
@@ -101,7 +114,7 @@ void Maryland(StateContext& ctx) {
     Step(ctx.log, [&] {
         r.StateExemptionAmount = kStatePerExemption[f].times(ctx.exemptionCount);
         ctx.stateTaxableWages = wages - (standard + r.StateExemptionAmount);
-        r.StateTax = PeriodTax(kStateBrackets, f, ctx.stateTaxableWages, BoundRule::OverNotOver);
+        r.StateTax = TableTax(kStateBrackets, f, ctx.stateTaxableWages);
     });
 
     // Any code but the four listed rates means no county tax.
@@ -112,13 +125,17 @@ void Maryland(StateContext& ctx) {
         if (p == kCountyPercentages.end()) return;
         const Currency countyWages =
             wages - (standard + kCountyPerExemption[f].times(ctx.exemptionCount));
-        county = PeriodTax(kCountyBrackets[p - kCountyPercentages.begin()], f, countyWages,
-                           BoundRule::OverNotOver);
+        const auto index = static_cast<std::size_t>(p - kCountyPercentages.begin());
+        county = TableTax(kCountyBrackets[index], f, countyWages);
     });
 
     // The additional amount is withheld with the state tax only.
     CommonEnd(ctx, r.StateTax);
     r.LocalTax = county < Currency{} ? Currency{} : county;
+}
+
+TableList MarylandTables() {
+    return kTables;
 }
 
 }  // namespace qm

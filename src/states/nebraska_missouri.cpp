@@ -15,7 +15,7 @@ namespace {
 // wage up to its own bound, negative ones included), the base and the rate.
 
 // Nebraska, FilingStatus 0 "Married". The first row withholds nothing.
-constexpr BracketRow kNebraskaMarried[4][8] = {
+constexpr BracketRow kNebraskaMarriedRows[4][8] = {
     // Weekly
     {{0_usd, 0_usd, 0},
      {101_usd, 0_usd, 0.0249},
@@ -55,7 +55,7 @@ constexpr BracketRow kNebraskaMarried[4][8] = {
 };
 
 // Nebraska, FilingStatus 1 "Single". The first row withholds nothing.
-constexpr BracketRow kNebraskaSingle[4][8] = {
+constexpr BracketRow kNebraskaSingleRows[4][8] = {
     // Weekly
     {{0_usd, 0_usd, 0},
      {42_usd, 0_usd, 0.0249},
@@ -96,7 +96,7 @@ constexpr BracketRow kNebraskaSingle[4][8] = {
 
 // Missouri, one table for every status. The every-two-weeks base of the last row is the state's
 // 12.12, not the 12.1275 the rows above would lead to.
-constexpr BracketRow kMissouri[4][10] = {
+constexpr BracketRow kMissouriRows[4][10] = {
     // Weekly
     {{0_usd, 0_usd, 0.015},
      {20_usd, 0.30_usd, 0.02},
@@ -143,8 +143,20 @@ constexpr BracketRow kMissouri[4][10] = {
      {756_usd, 26.46_usd, 0.06}},
 };
 
-// Nebraska amount per exemption, by frequency code 0-3.
-constexpr std::array<Currency, 4> kNebraskaPerExemption{28.6_usd, 62.08_usd, 57.31_usd, 124.17_usd};
+constexpr BracketTable kNebraskaMarried =
+    PeriodTable("Nebraska, 1998 withholding, married, per period", BoundRule::OverNotOver,
+                FrequencyColumns(kNebraskaMarriedRows));
+constexpr BracketTable kNebraskaSingle =
+    PeriodTable("Nebraska, 1998 withholding, single, per period", BoundRule::OverNotOver,
+                FrequencyColumns(kNebraskaSingleRows));
+constexpr BracketTable kMissouri =
+    PeriodTable("Missouri, 1998 withholding, per period", BoundRule::OverNotOver,
+                FrequencyColumns(kMissouriRows));
+constexpr std::array<const BracketTable*, 2> kNebraskaTables{&kNebraskaMarried, &kNebraskaSingle};
+constexpr std::array<const BracketTable*, 1> kMissouriTables{&kMissouri};
+
+// Nebraska amount per exemption.
+constexpr PerFrequency<Currency> kNebraskaPerExemption{28.6_usd, 62.08_usd, 57.31_usd, 124.17_usd};
 
 // Missouri yearly deductions, by FilingStatus (0 married, 1 single).
 struct MissouriDeductions {
@@ -173,8 +185,8 @@ void NebraskaTax(StateContext& ctx) {
     r.StateExemptionAmount = kNebraskaPerExemption[ctx.frequency].times(ctx.exemptionCount);
     StateBase(ctx);
     ctx.stateTaxableWages = StateGross(ctx) - r.StateExemptionAmount;
-    const auto& table = ctx.filingStatus == 1 ? kNebraskaSingle : kNebraskaMarried;
-    CommonEnd(ctx, TableTax(table[ctx.frequency], ctx.stateTaxableWages, BoundRule::OverNotOver));
+    const BracketTable& table = ctx.filingStatus == 1 ? kNebraskaSingle : kNebraskaMarried;
+    CommonEnd(ctx, TableTax(table, ctx.frequency, ctx.stateTaxableWages));
 }
 
 void Missouri(StateContext& ctx) {
@@ -184,7 +196,7 @@ void Missouri(StateContext& ctx) {
     const Currency yearlyWages = StateGross(ctx) * periods;
     Currency yearlyFederal = r.FederalTax * periods;
 
-    const MissouriDeductions& d = kMissouriYearly[ctx.filingStatus];
+    const MissouriDeductions& d = kMissouriYearly[static_cast<std::size_t>(ctx.filingStatus)];
     if (yearlyFederal > d.federalCap) yearlyFederal = d.federalCap;
     // A yearly amount, as the state works it out; it is what the local "Deps Deduction" sees.
     r.StateExemptionAmount = MissouriExemption(d, ctx.exemptionCount);
@@ -192,9 +204,16 @@ void Missouri(StateContext& ctx) {
     ctx.stateTaxableWages = yearlyWages - (r.StateExemptionAmount + d.standard + yearlyFederal);
     ctx.stateTaxableWages = ctx.stateTaxableWages.dividedBy(periods);
 
-    const Currency tax =
-        TableTax(kMissouri[ctx.frequency], ctx.stateTaxableWages, BoundRule::OverNotOver);
+    const Currency tax = TableTax(kMissouri, ctx.frequency, ctx.stateTaxableWages);
     CommonEnd(ctx, RoundToDollars(tax));
+}
+
+TableList NebraskaTables() {
+    return kNebraskaTables;
+}
+
+TableList MissouriTables() {
+    return kMissouriTables;
 }
 
 }  // namespace qm

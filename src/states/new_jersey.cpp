@@ -163,20 +163,24 @@ constexpr BracketRow kRateE[4][4] = {
      {8333_usd, 364.18_usd, 0.065}},
 };
 
-using Schedule = std::array<std::span<const BracketRow>, 4>;
-
-template <std::size_t N>
-constexpr Schedule ByFrequency(const BracketRow (&rows)[4][N]) {
-    return {rows[0], rows[1], rows[2], rows[3]};
-}
-
 // Indexed by StateRate.
-constexpr std::array<Schedule, 5> kSchedules{ByFrequency(kRateA), ByFrequency(kRateB),
-                                             ByFrequency(kRateC), ByFrequency(kRateD),
-                                             ByFrequency(kRateE)};
+constexpr std::array<BracketTable, 5> kSchedules{
+    PeriodTable("New Jersey, 1998 withholding, Rate A, per period", BoundRule::OverNotOver,
+                FrequencyColumns(kRateA)),
+    PeriodTable("New Jersey, 1998 withholding, Rate B, per period", BoundRule::OverNotOver,
+                FrequencyColumns(kRateB)),
+    PeriodTable("New Jersey, 1998 withholding, Rate C, per period", BoundRule::OverNotOver,
+                FrequencyColumns(kRateC)),
+    PeriodTable("New Jersey, 1998 withholding, Rate D, per period", BoundRule::OverNotOver,
+                FrequencyColumns(kRateD)),
+    PeriodTable("New Jersey, 1998 withholding, Rate E, per period", BoundRule::OverNotOver,
+                FrequencyColumns(kRateE)),
+};
+constexpr std::array<const BracketTable*, 5> kTables{&kSchedules[0], &kSchedules[1], &kSchedules[2],
+                                                     &kSchedules[3], &kSchedules[4]};
 
-// Amount per state dependent, by frequency code 0-3.
-constexpr std::array<Currency, 4> kPerDependent{19.2_usd, 41.6_usd, 38.4_usd, 83.3_usd};
+// Amount per state dependent.
+constexpr PerFrequency<Currency> kPerDependent{19.2_usd, 41.6_usd, 38.4_usd, 83.3_usd};
 
 }  // namespace
 
@@ -187,10 +191,13 @@ void NewJersey(StateContext& ctx) {
     ctx.stateTaxableWages = StateGross(ctx) - r.StateExemptionAmount;
 
     // A schedule number the options screen cannot give falls back to "Rate A", its first one.
-    const int schedule = r.StateRate >= 0 && r.StateRate < 5 ? r.StateRate : 0;
-    const std::span<const BracketRow> rows = kSchedules[schedule][ctx.frequency];
-    const BracketRow& row = FindBracket(rows, ctx.stateTaxableWages, BoundRule::OverNotOver);
-    CommonEnd(ctx, BracketTax(row, ctx.stateTaxableWages));
+    const std::size_t schedule =
+        r.StateRate >= 0 && r.StateRate < 5 ? static_cast<std::size_t>(r.StateRate) : 0;
+    CommonEnd(ctx, TableTax(kSchedules[schedule], ctx.frequency, ctx.stateTaxableWages));
+}
+
+TableList NewJerseyTables() {
+    return kTables;
 }
 
 }  // namespace qm

@@ -12,7 +12,7 @@ namespace {
 // before (the excess is taken over it), its base and its rate; row 1 taxes wages from zero (and
 // below) at 4%. A wage equal to a bound moves up to the row that starts there:
 // BoundRule::AtLeastLessThan.
-constexpr std::array<std::array<BracketRow, 8>, 4> kNewYork{{
+constexpr std::array<std::array<BracketRow, 8>, 4> kNewYorkRows{{
     // Weekly
     {{{0_usd, 0_usd, 0.04},
       {154_usd, 6.15_usd, 0.045},
@@ -51,14 +51,19 @@ constexpr std::array<std::array<BracketRow, 8>, 4> kNewYork{{
       {12500_usd, 883.67_usd, 0.0735}}},
 }};
 
-// Allowance per exemption of one period, by frequency code.
-constexpr double kAllowancePerExemption[4] = {19.25, 41.65, 38.5, 83.3};
+constexpr BracketTable kNewYork =
+    PeriodTable("New York, 1998 withholding, per period", BoundRule::AtLeastLessThan,
+                FrequencyColumns(kNewYorkRows));
+constexpr std::array<const BracketTable*, 1> kTables{&kNewYork};
 
-// Standard deduction of one period, [federal status][frequency code].
-constexpr Currency kStandardDeduction[2][4] = {
+// Allowance per exemption of one period.
+constexpr PerFrequency<Currency> kAllowancePerExemption{19.25_usd, 41.65_usd, 38.5_usd, 83.3_usd};
+
+// Standard deduction of one period, by federal status.
+constexpr std::array<PerFrequency<Currency>, 2> kStandardDeduction{{
     {143.75_usd, 311.45_usd, 287.5_usd, 622.9_usd},  // Married
     {134.15_usd, 290.6_usd, 268.3_usd, 581.25_usd},  // Single
-};
+}};
 
 }  // namespace
 
@@ -67,15 +72,16 @@ void NewYork(StateContext& ctx) {
     // The options screen offers no dependents for New York; the worksheet's count stands in.
     r.StateDependents = ctx.exemptionCount;
     const Currency allowance =
-        Currency::fromDouble(r.StateDependents * kAllowancePerExemption[ctx.frequency]);
-    r.StateExemptionAmount = kStandardDeduction[ctx.filingStatus][ctx.frequency];
+        Currency::fromDouble(r.StateDependents * kAllowancePerExemption[ctx.frequency].toDouble());
+    r.StateExemptionAmount =
+        kStandardDeduction[static_cast<std::size_t>(ctx.filingStatus)][ctx.frequency];
     StateBase(ctx);
     ctx.stateTaxableWages = StateGross(ctx) - (allowance + r.StateExemptionAmount);
-    const std::span<const BracketRow> table = kNewYork[ctx.frequency];
-    const Currency tax =
-        BracketTax(FindBracket(table, ctx.stateTaxableWages, BoundRule::AtLeastLessThan),
-                   ctx.stateTaxableWages);
-    CommonEnd(ctx, tax);
+    CommonEnd(ctx, TableTax(kNewYork, ctx.frequency, ctx.stateTaxableWages));
+}
+
+TableList NewYorkTables() {
+    return kTables;
 }
 
 }  // namespace qm

@@ -14,7 +14,7 @@ using OregonTable = std::array<BracketRow, 3>;
 // Oregon, [table][frequency code]. Each row holds the bound of the row before (the excess is
 // taken over it), its base and its rate; row 1 withholds nothing. A wage equal to a bound stays
 // in the lower row: BoundRule::OverNotOver.
-constexpr OregonTable kOregon[2][4] = {
+constexpr OregonTable kOregonRows[2][4] = {
     {
         // Married
         {{{0_usd, 0_usd, 0}, {55_usd, 0_usd, 0.07}, {250_usd, 14_usd, 0.09}}},    // Weekly
@@ -30,16 +30,23 @@ constexpr OregonTable kOregon[2][4] = {
         {{{0_usd, 0_usd, 0}, {91_usd, 0_usd, 0.07}, {567_usd, 33_usd, 0.09}}},  // Monthly
     },
 };
+constexpr std::array<BracketTable, 2> kOregon{
+    PeriodTable("Oregon, 1998 withholding, married, per period", BoundRule::OverNotOver,
+                FrequencyColumns(kOregonRows[0])),
+    PeriodTable("Oregon, 1998 withholding, single, per period", BoundRule::OverNotOver,
+                FrequencyColumns(kOregonRows[1])),
+};
+constexpr std::array<const BracketTable*, 2> kOregonTables{&kOregon[0], &kOregon[1]};
 constexpr std::size_t kOregonMarried = 0;
 constexpr std::size_t kOregonSingle = 1;
 // From this many exemptions on, a single employee is withheld for on the married table.
 constexpr int kOregonSingleAsMarriedFrom = 3;
 
-// Oregon per-period constants by frequency code.
-constexpr Currency kFederalTaxCap[4] = {58_usd, 125_usd, 115_usd, 250_usd};
+// Oregon per-period constants.
+constexpr PerFrequency<Currency> kFederalTaxCap{58_usd, 125_usd, 115_usd, 250_usd};
 // Monthly takes the capped federal tax once; the other frequencies once per exemption.
-constexpr bool kCapTimesExemptions[4] = {true, true, true, false};
-constexpr double kCreditPerExemption[4] = {1.75, 3.75, 3.5, 7.5};
+constexpr PerFrequency<bool> kCapTimesExemptions{true, true, true, false};
+constexpr PerFrequency<Currency> kCreditPerExemption{1.75_usd, 3.75_usd, 3.5_usd, 7.5_usd};
 
 constexpr double kNorthDakotaShareOfFederal = 0.14;
 
@@ -62,18 +69,22 @@ void Oregon(StateContext& ctx) {
     const std::size_t which = ctx.filingStatus == 1 && exemptions < kOregonSingleAsMarriedFrom
                                   ? kOregonSingle
                                   : kOregonMarried;
-    const std::span<const BracketRow> table = kOregon[which][ctx.frequency];
-    const std::size_t row = FindBracketIndex(table, ctx.stateTaxableWages, BoundRule::OverNotOver);
+    const BracketTable& table = kOregon[which];
     Currency tax;
-    if (row > 0) {
-        // The credit comes off only where tax is withheld, all in one double-precision figure.
-        const BracketRow& bracket = table[row];
+    if (TableRowIndex(table, ctx.frequency, ctx.stateTaxableWages) > 0) {
+        // The credit comes off only where tax is withheld, inside the same double-precision
+        // figure as the row's tax, so the row is worked out here rather than by TableTax.
+        const BracketRow& bracket = TableRow(table, ctx.frequency, ctx.stateTaxableWages);
         tax =
             Currency::fromDouble(bracket.base.toDouble() +
                                  bracket.rate * (ctx.stateTaxableWages - bracket.lower).toDouble() -
-                                 exemptions * kCreditPerExemption[ctx.frequency]);
+                                 exemptions * kCreditPerExemption[ctx.frequency].toDouble());
     }
     CommonEnd(ctx, tax);
+}
+
+TableList OregonTables() {
+    return kOregonTables;
 }
 
 }  // namespace qm

@@ -35,26 +35,26 @@ Currency RunStateStep(PayRecord& rec, int stateCode, std::int16_t exemptionCount
     StateContext ctx(rec, conformity, log);
     ctx.exemptionCount = exemptionCount;
     if (rec.PayFrequency >= kWeekly && rec.PayFrequency <= kMonthly) {
-        ctx.frequency = rec.PayFrequency;
+        ctx.frequency = static_cast<PayFrequency>(rec.PayFrequency);
         ctx.periodsPerYear =
             rec.PeriodsPerYear > 0 ? rec.PeriodsPerYear : PeriodsFor(rec.PayFrequency);
     } else {
         // A bonus: the regular frequency of the last calculation, weekly when there was none.
         switch (rec.PeriodsPerYear) {
             case 24:
-                ctx.frequency = kTwiceAMonth;
+                ctx.frequency = PayFrequency::TwiceAMonth;
                 break;
             case 26:
-                ctx.frequency = kEveryTwoWeeks;
+                ctx.frequency = PayFrequency::EveryTwoWeeks;
                 break;
             case 12:
-                ctx.frequency = kMonthly;
+                ctx.frequency = PayFrequency::Monthly;
                 break;
             default:
-                ctx.frequency = kWeekly;
+                ctx.frequency = PayFrequency::Weekly;
                 break;
         }
-        ctx.periodsPerYear = PeriodsFor(ctx.frequency);
+        ctx.periodsPerYear = PeriodsPerYear(ctx.frequency);
     }
     ctx.filingStatus = rec.FilingStatus == 1 ? 1 : 0;
     Step(log, [&] { procedure(ctx); });

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string_view>
 
+#include "core/brackets.h"
 #include "core/currency.h"
+#include "core/frequency.h"
 #include "core/pay_record.h"
 #include "core/step.h"
 
@@ -35,10 +37,10 @@ struct StateContext {
     StepLog& log;
     // The number chosen in the worksheet's exemption list.
     std::int16_t exemptionCount = 0;
-    // Frequency code 0-3 and periods per year. A bonus runs with the regular frequency of the
+    // Regular frequency and periods per year. A bonus runs with the regular frequency of the
     // last calculation (weekly, 52, when there was none), so every per-frequency constant and
     // every annualising step has a value; procedures read these, never PayFrequency.
-    std::int16_t frequency = kWeekly;
+    PayFrequency frequency = PayFrequency::Weekly;
     std::int16_t periodsPerYear = 52;
     // Federal status 0 (married) or 1 (single); any other stored value counts as 0.
     std::int16_t filingStatus = 0;
@@ -52,6 +54,7 @@ struct StateEntry {
     std::string_view caption;
     StateProcedure procedure;  // null for "No State"
     bool opensOptions;         // choosing it on the worksheet opens the state options screen
+    TableList (*tables)();     // every bracket table the procedure uses; null when none
 };
 
 inline constexpr int kStateCount = 42;  // "No State" and 41 jurisdictions

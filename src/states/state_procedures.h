@@ -47,4 +47,38 @@ void Virginia(StateContext& ctx);
 void WestVirginia(StateContext& ctx);
 void Wisconsin(StateContext& ctx);
 
+// The bracket tables of each procedure that has them, for the state list.
+TableList AlabamaTables();
+TableList ArkansasTables();
+TableList CaliforniaTables();
+TableList ConnecticutTables();
+TableList DcTables();
+TableList DelawareTables();
+TableList GeorgiaTables();
+TableList HawaiiTables();
+TableList IdahoTables();
+TableList IowaTables();
+TableList KansasTables();
+TableList KentuckyTables();
+TableList MaineTables();
+TableList MarylandTables();
+TableList MinnesotaTables();
+TableList MississippiTables();
+TableList MissouriTables();
+TableList NebraskaTables();
+TableList NewJerseyTables();
+TableList NewMexicoTables();
+TableList NewYorkTables();
+TableList NorthCarolinaTables();
+TableList OhioTables();
+TableList OklahomaTables();
+TableList OregonTables();
+TableList RhodeIslandTables();
+TableList SouthCarolinaTables();
+TableList UtahTables();
+TableList VermontTables();
+TableList VirginiaTables();
+TableList WestVirginiaTables();
+TableList WisconsinTables();
+
 }  // namespace qm

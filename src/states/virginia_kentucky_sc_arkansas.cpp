@@ -4,58 +4,44 @@
 #include "core/brackets.h"
 #include "states/state_framework.h"
 #include "states/state_procedures.h"
+#include "states/state_status.h"
 
 namespace qm {
 
 namespace {
 
 // Virginia, yearly taxable wages; over / not over.
-constexpr std::array<BracketRow, 4> kVirginiaTable{{
+constexpr std::array<BracketRow, 4> kVirginiaRows{{
     {0_usd, 0_usd, 0.02},
     {3000_usd, 60_usd, 0.03},
     {5000_usd, 120_usd, 0.05},
     {17000_usd, 720_usd, 0.0575},
 }};
 
-// A bracket row that says itself whether a wage equal to its lower bound belongs to it.
-struct MixedBoundRow {
-    Currency lower;
-    BoundRule lowerRule;
-    Currency base;
-    double rate;
-};
-
 // Kentucky, yearly taxable wages; over / not over, except that row 3 ends below 5000, so row 4
-// takes 5000 itself (at least 5000).
-constexpr std::array<MixedBoundRow, 5> kKentuckyTable{{
-    {0_usd, BoundRule::OverNotOver, 0_usd, 0.02},
-    {3000_usd, BoundRule::OverNotOver, 60_usd, 0.03},
-    {4000_usd, BoundRule::OverNotOver, 90_usd, 0.04},
-    {5000_usd, BoundRule::AtLeastLessThan, 130_usd, 0.05},
-    {8000_usd, BoundRule::OverNotOver, 280_usd, 0.06},
+// takes 5000 itself (at least 5000): each row names the rule of its own lower bound.
+constexpr std::array<BracketRow, 5> kKentuckyRows{{
+    {0_usd, 0_usd, 0.02, BoundRule::OverNotOver},
+    {3000_usd, 60_usd, 0.03, BoundRule::OverNotOver},
+    {4000_usd, 90_usd, 0.04, BoundRule::OverNotOver},
+    {5000_usd, 130_usd, 0.05, BoundRule::AtLeastLessThan},
+    {8000_usd, 280_usd, 0.06, BoundRule::OverNotOver},
 }};
 
-// A South Carolina row: a rate of the whole taxable wages less a fixed subtraction.
-struct RateLessSubtractionRow {
-    Currency lower;
-    BoundRule lowerRule;
-    double rate;
-    Currency subtraction;
-};
-
-// South Carolina, yearly taxable wages; over / not over, except that row 1 ends below 2000, so
-// row 2 takes 2000 itself (at least 2000).
-constexpr std::array<RateLessSubtractionRow, 6> kSouthCarolinaTable{{
-    {0_usd, BoundRule::OverNotOver, 0.02, 0_usd},
-    {2000_usd, BoundRule::AtLeastLessThan, 0.03, 20_usd},
-    {4000_usd, BoundRule::OverNotOver, 0.04, 60_usd},
-    {6000_usd, BoundRule::OverNotOver, 0.05, 120_usd},
-    {8000_usd, BoundRule::OverNotOver, 0.06, 200_usd},
-    {10000_usd, BoundRule::OverNotOver, 0.07, 300_usd},
+// South Carolina, yearly taxable wages: a rate of the whole taxable wages (brought to 1/10000)
+// less a fixed subtraction, kept here as a negative base. Over / not over, except that row 1
+// ends below 2000, so row 2 takes 2000 itself (at least 2000).
+constexpr std::array<BracketRow, 6> kSouthCarolinaRows{{
+    {0_usd, 0_usd, 0.02, BoundRule::OverNotOver, RateOf::WholeWageRounded},
+    {2000_usd, -20_usd, 0.03, BoundRule::AtLeastLessThan, RateOf::WholeWageRounded},
+    {4000_usd, -60_usd, 0.04, BoundRule::OverNotOver, RateOf::WholeWageRounded},
+    {6000_usd, -120_usd, 0.05, BoundRule::OverNotOver, RateOf::WholeWageRounded},
+    {8000_usd, -200_usd, 0.06, BoundRule::OverNotOver, RateOf::WholeWageRounded},
+    {10000_usd, -300_usd, 0.07, BoundRule::OverNotOver, RateOf::WholeWageRounded},
 }};
 
 // Arkansas, yearly taxable wages; over / not over.
-constexpr std::array<BracketRow, 6> kArkansasTable{{
+constexpr std::array<BracketRow, 6> kArkansasRows{{
     {0_usd, 0_usd, 0.01},
     {3000_usd, 30_usd, 0.025},
     {6000_usd, 105_usd, 0.035},
@@ -63,6 +49,20 @@ constexpr std::array<BracketRow, 6> kArkansasTable{{
     {15000_usd, 480_usd, 0.06},
     {25000_usd, 1080_usd, 0.07},
 }};
+
+constexpr BracketTable kVirginiaTable =
+    YearlyTable("Virginia, 1998 withholding, yearly", BoundRule::OverNotOver, kVirginiaRows);
+constexpr BracketTable kKentuckyTable =
+    YearlyTable("Kentucky, 1998 withholding, yearly", BoundRule::PerRow, kKentuckyRows);
+constexpr BracketTable kSouthCarolinaTable =
+    YearlyTable("South Carolina, 1998 withholding, yearly", BoundRule::PerRow, kSouthCarolinaRows);
+constexpr BracketTable kArkansasTable =
+    YearlyTable("Arkansas, 1998 withholding, yearly", BoundRule::OverNotOver, kArkansasRows);
+
+constexpr std::array<const BracketTable*, 1> kVirginiaTables{&kVirginiaTable};
+constexpr std::array<const BracketTable*, 1> kKentuckyTables{&kKentuckyTable};
+constexpr std::array<const BracketTable*, 1> kSouthCarolinaTables{&kSouthCarolinaTable};
+constexpr std::array<const BracketTable*, 1> kArkansasTables{&kArkansasTable};
 
 // Arkansas standard deduction and personal credit by state status.
 enum class StandardDeduction { Capped, None, Uncapped };
@@ -93,7 +93,9 @@ constexpr Currency kArkansasCreditPerExemption = 6_usd;
 constexpr double kStandardDeductionRate = 0.10;
 
 const ArkansasStatus& ArkansasStatusOf(std::int16_t stateTable) {
-    if (stateTable >= 1 && stateTable <= 5) return kArkansasStatuses[stateTable - 1];
+    if (stateTable >= CodeOf(StateStatus::SingleFullExemption) &&
+        stateTable <= CodeOf(StateStatus::MarriedClaimingNone))
+        return kArkansasStatuses[static_cast<std::size_t>(stateTable - 1)];
     return kArkansasOtherStatus;
 }
 
@@ -106,9 +108,7 @@ void Virginia(StateContext& ctx) {
     ctx.stateTaxableWages = StateGross(ctx) * ctx.periodsPerYear -
                             (kVirginiaPerExemption * exemptions + kVirginiaPersonalDeduction);
 
-    const BracketRow& row =
-        FindBracket<BracketRow>(kVirginiaTable, ctx.stateTaxableWages, BoundRule::OverNotOver);
-    Currency tax = BracketTax(row, ctx.stateTaxableWages).dividedBy(ctx.periodsPerYear);
+    Currency tax = TableTax(kVirginiaTable, ctx.stateTaxableWages).dividedBy(ctx.periodsPerYear);
     // Virginia withholds whole dollars, whatever the size of the amount.
     tax = RoundToDollars(tax);
     CommonEnd(ctx, tax);
@@ -120,10 +120,7 @@ void Kentucky(StateContext& ctx) {
 
     ctx.stateTaxableWages = StateGross(ctx) * ctx.periodsPerYear - kKentuckyStandardDeduction;
 
-    const MixedBoundRow& row =
-        FindBracket<MixedBoundRow>(kKentuckyTable, ctx.stateTaxableWages, BoundRule::PerRow);
-    const Currency yearlyTax =
-        BracketTax(BracketRow{row.lower, row.base, row.rate}, ctx.stateTaxableWages);
+    const Currency yearlyTax = TableTax(kKentuckyTable, ctx.stateTaxableWages);
     const Currency tax =
         (yearlyTax - kKentuckyCreditPerExemption * exemptions).dividedBy(ctx.periodsPerYear);
     CommonEnd(ctx, tax);
@@ -147,9 +144,7 @@ void SCarolina(StateContext& ctx) {
     }
     ctx.stateTaxableWages -= standardDeduction + rec.StateExemptionAmount;
 
-    const RateLessSubtractionRow& row = FindBracket<RateLessSubtractionRow>(
-        kSouthCarolinaTable, ctx.stateTaxableWages, BoundRule::PerRow);
-    const Currency yearlyTax = ctx.stateTaxableWages.times(row.rate) - row.subtraction;
+    const Currency yearlyTax = TableTax(kSouthCarolinaTable, ctx.stateTaxableWages);
     CommonEnd(ctx, yearlyTax.dividedBy(ctx.periodsPerYear));
 }
 
@@ -159,7 +154,7 @@ void Arkansas(StateContext& ctx) {
     StateBase(ctx);
 
     // Made yearly by the periods of the frequency code itself.
-    ctx.stateTaxableWages = StateGross(ctx) * PeriodsFor(ctx.frequency);
+    ctx.stateTaxableWages = StateGross(ctx) * PeriodsPerYear(ctx.frequency);
 
     const ArkansasStatus& status = ArkansasStatusOf(rec.StateTable);
     rec.StateExemptionAmount = ctx.stateTaxableWages.times(kStandardDeductionRate);
@@ -175,11 +170,25 @@ void Arkansas(StateContext& ctx) {
     }
     ctx.stateTaxableWages -= rec.StateExemptionAmount;
 
-    const BracketRow& row =
-        FindBracket<BracketRow>(kArkansasTable, ctx.stateTaxableWages, BoundRule::OverNotOver);
-    const Currency yearlyTax = BracketTax(row, ctx.stateTaxableWages) - status.personalCredit -
-                               kArkansasCreditPerExemption * exemptions;
+    const Currency yearlyTax = TableTax(kArkansasTable, ctx.stateTaxableWages) -
+                               status.personalCredit - kArkansasCreditPerExemption * exemptions;
     CommonEnd(ctx, yearlyTax.dividedBy(ctx.periodsPerYear));
+}
+
+TableList VirginiaTables() {
+    return kVirginiaTables;
+}
+
+TableList KentuckyTables() {
+    return kKentuckyTables;
+}
+
+TableList SouthCarolinaTables() {
+    return kSouthCarolinaTables;
+}
+
+TableList ArkansasTables() {
+    return kArkansasTables;
 }
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 
 #include "core/brackets.h"
 #include "states/state_procedures.h"
+#include "states/state_status.h"
 
 namespace qm {
 
@@ -56,12 +57,14 @@ constexpr WvTable Doubled(const WvTable& table) {
 // West Virginia, monthly.
 constexpr WvTable kWestVirginiaMonthly = Doubled(kWestVirginiaTwiceAMonth);
 
-constexpr std::array<const WvTable*, 4> kWestVirginia{
-    &kWestVirginiaWeekly, &kWestVirginiaTwiceAMonth, &kWestVirginiaEveryTwoWeeks,
-    &kWestVirginiaMonthly};
+constexpr BracketTable kWestVirginia =
+    PeriodTable("West Virginia, 1998 withholding, per period (monthly: twice-a-month doubled)",
+                BoundRule::OverNotOver,
+                {kWestVirginiaWeekly, kWestVirginiaTwiceAMonth, kWestVirginiaEveryTwoWeeks,
+                 kWestVirginiaMonthly});
 
 // Ohio, by frequency code. Row 1 taxes wages from zero (and below) at its rate.
-constexpr std::array<OhioTable, 4> kOhio{{
+constexpr std::array<OhioTable, 4> kOhioRows{{
     // Weekly
     {{{0_usd, 0_usd, 0.00808},
       {96.15_usd, 0.78_usd, 0.01615},
@@ -102,7 +105,7 @@ constexpr std::array<OhioTable, 4> kOhio{{
 
 // District of Columbia, single or married claiming for both spouses, by frequency code.
 // Row 1 withholds nothing.
-constexpr std::array<DcTable, 4> kDcJoint{{
+constexpr std::array<DcTable, 4> kDcJointRows{{
     // Weekly
     {{{0_usd, 0_usd, 0},
       {38.46_usd, 0_usd, 0.06},
@@ -126,7 +129,7 @@ constexpr std::array<DcTable, 4> kDcJoint{{
 }};
 
 // District of Columbia, married filing separately, by frequency code. Row 1 withholds nothing.
-constexpr std::array<DcTable, 4> kDcSeparate{{
+constexpr std::array<DcTable, 4> kDcSeparateRows{{
     // Weekly
     {{{0_usd, 0_usd, 0},
       {19.23_usd, 0_usd, 0.06},
@@ -149,17 +152,31 @@ constexpr std::array<DcTable, 4> kDcSeparate{{
       {1666.67_usd, 111.67_usd, 0.095}}},
 }};
 
-// Amount per exemption of one period, by frequency code.
-constexpr double kWestVirginiaPerExemption[4] = {38.46, 83.33, 76.92, 166.67};
-constexpr double kOhioPerExemption[4] = {12.5, 27.08, 25, 54.17};
-constexpr double kDcPerExemption[4] = {26.35, 57.08, 52.69, 114.17};
+constexpr BracketTable kOhio = PeriodTable("Ohio, 1998 withholding, per period",
+                                           BoundRule::OverNotOver, FrequencyColumns(kOhioRows));
+constexpr BracketTable kDcJoint =
+    PeriodTable("District of Columbia, 1998 withholding, single or married jointly, per period",
+                BoundRule::OverNotOver, FrequencyColumns(kDcJointRows));
+constexpr BracketTable kDcSeparate =
+    PeriodTable("District of Columbia, 1998 withholding, married filing separately, per period",
+                BoundRule::OverNotOver, FrequencyColumns(kDcSeparateRows));
+
+constexpr std::array<const BracketTable*, 1> kWestVirginiaTables{&kWestVirginia};
+constexpr std::array<const BracketTable*, 1> kOhioTables{&kOhio};
+constexpr std::array<const BracketTable*, 2> kDcTables{&kDcJoint, &kDcSeparate};
+
+// Amount per exemption of one period.
+constexpr PerFrequency<Currency> kWestVirginiaPerExemption{38.46_usd, 83.33_usd, 76.92_usd,
+                                                           166.67_usd};
+constexpr PerFrequency<Currency> kOhioPerExemption{12.5_usd, 27.08_usd, 25_usd, 54.17_usd};
+constexpr PerFrequency<Currency> kDcPerExemption{26.35_usd, 57.08_usd, 52.69_usd, 114.17_usd};
 
 // The DC status that selects the separate-filer tables; every other status (including one
 // chosen earlier for another state) takes the tables of status 0 "Single".
-constexpr std::int16_t kDcMarriedFilingSeparately = 6;
+constexpr StateStatus kDcMarriedFilingSeparately = StateStatus::MarriedFilingSeparately;
 
-Currency ExemptionAmount(const StateContext& ctx, const double (&perExemption)[4]) {
-    return Currency::fromDouble(ctx.exemptionCount * perExemption[ctx.frequency]);
+Currency ExemptionAmount(const StateContext& ctx, const PerFrequency<Currency>& perExemption) {
+    return Currency::fromDouble(ctx.exemptionCount * perExemption[ctx.frequency].toDouble());
 }
 
 }  // namespace
@@ -169,8 +186,7 @@ void WestVirginia(StateContext& ctx) {
     r.StateExemptionAmount = ExemptionAmount(ctx, kWestVirginiaPerExemption);
     StateBase(ctx);
     ctx.stateTaxableWages = StateGross(ctx) - r.StateExemptionAmount;
-    const Currency tax =
-        TableTax(*kWestVirginia[ctx.frequency], ctx.stateTaxableWages, BoundRule::OverNotOver);
+    const Currency tax = TableTax(kWestVirginia, ctx.frequency, ctx.stateTaxableWages);
     CommonEnd(ctx, tax);
 }
 
@@ -180,8 +196,7 @@ void Ohio(StateContext& ctx) {
     ctx.stateTaxableWages = StateGross(ctx);
     r.StateExemptionAmount = ExemptionAmount(ctx, kOhioPerExemption);
     ctx.stateTaxableWages = ctx.stateTaxableWages - r.StateExemptionAmount;
-    const Currency tax =
-        TableTax(kOhio[ctx.frequency], ctx.stateTaxableWages, BoundRule::OverNotOver);
+    const Currency tax = TableTax(kOhio, ctx.frequency, ctx.stateTaxableWages);
     CommonEnd(ctx, tax);
 }
 
@@ -190,10 +205,22 @@ void DCTax(StateContext& ctx) {
     r.StateExemptionAmount = ExemptionAmount(ctx, kDcPerExemption);
     StateBase(ctx);
     ctx.stateTaxableWages = StateGross(ctx) - r.StateExemptionAmount;
-    const auto& tables = r.StateTable == kDcMarriedFilingSeparately ? kDcSeparate : kDcJoint;
-    const Currency tax =
-        TableTax(tables[ctx.frequency], ctx.stateTaxableWages, BoundRule::OverNotOver);
+    const BracketTable& table =
+        IsStatus(r.StateTable, kDcMarriedFilingSeparately) ? kDcSeparate : kDcJoint;
+    const Currency tax = TableTax(table, ctx.frequency, ctx.stateTaxableWages);
     CommonEnd(ctx, tax);
+}
+
+TableList WestVirginiaTables() {
+    return kWestVirginiaTables;
+}
+
+TableList OhioTables() {
+    return kOhioTables;
+}
+
+TableList DcTables() {
+    return kDcTables;
 }
 
 }  // namespace qm

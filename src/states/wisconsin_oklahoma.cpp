@@ -5,6 +5,7 @@
 #include "core/brackets.h"
 #include "states/state_framework.h"
 #include "states/state_procedures.h"
+#include "states/state_status.h"
 
 namespace qm {
 
@@ -29,7 +30,7 @@ constexpr std::array<BracketRow, 13> kWisconsinMarriedPrinted{{
 }};
 
 // Wisconsin, Single, yearly wages; at least / less than. Row 1 as for Married.
-constexpr std::array<BracketRow, 16> kWisconsinSingle{{
+constexpr std::array<BracketRow, 16> kWisconsinSingleRows{{
     {0_usd, 0_usd, 0.0255},
     {3900_usd, 0_usd, 0.049},
     {7500_usd, 187_usd, 0.049},
@@ -48,12 +49,11 @@ constexpr std::array<BracketRow, 16> kWisconsinSingle{{
     {40000_usd, 2591_usd, 0.0693},
 }};
 
-constexpr double kWisconsinLowRate = 0.0255;  // row 1, only when no exemption is claimed
 constexpr Currency kWisconsinCreditPerExemption = 20_usd;
 
 // Oklahoma, StateTable 0 "Single", yearly wages; over / not over. Row 1 also takes zero and
 // negative wages.
-constexpr std::array<BracketRow, 11> kOklahomaSingle{{
+constexpr std::array<BracketRow, 11> kOklahomaSingleRows{{
     {0_usd, 0_usd, 0.005},
     {1000_usd, 5_usd, 0.01},
     {2500_usd, 20_usd, 0.02},
@@ -68,7 +68,7 @@ constexpr std::array<BracketRow, 11> kOklahomaSingle{{
 }};
 
 // Oklahoma, StateTable 3 "Married, claiming for both spouses", yearly wages; over / not over.
-constexpr std::array<BracketRow, 10> kOklahomaMarriedBoth{{
+constexpr std::array<BracketRow, 10> kOklahomaMarriedBothRows{{
     {0_usd, 0_usd, 0.005},
     {2000_usd, 10_usd, 0.01},
     {5000_usd, 40_usd, 0.02},
@@ -82,7 +82,7 @@ constexpr std::array<BracketRow, 10> kOklahomaMarriedBoth{{
 }};
 
 // Oklahoma, StateTable 8 "Married. Spouse IS employed.", yearly wages; over / not over.
-constexpr std::array<BracketRow, 11> kOklahomaSpouseEmployed{{
+constexpr std::array<BracketRow, 11> kOklahomaSpouseEmployedRows{{
     {0_usd, 0_usd, 0.0058},
     {1000_usd, 5.80_usd, 0.0116},
     {2500_usd, 23.20_usd, 0.0232},
@@ -96,6 +96,17 @@ constexpr std::array<BracketRow, 11> kOklahomaSpouseEmployed{{
     {16000_usd, 1006.30_usd, 0.116},
 }};
 
+constexpr BracketTable kOklahomaSingle = YearlyTable("Oklahoma, 1998 withholding, single, yearly",
+                                                     BoundRule::OverNotOver, kOklahomaSingleRows);
+constexpr BracketTable kOklahomaMarriedBoth =
+    YearlyTable("Oklahoma, 1998 withholding, married claiming both spouses, yearly",
+                BoundRule::OverNotOver, kOklahomaMarriedBothRows);
+constexpr BracketTable kOklahomaSpouseEmployed =
+    YearlyTable("Oklahoma, 1998 withholding, married spouse employed, yearly",
+                BoundRule::OverNotOver, kOklahomaSpouseEmployedRows);
+constexpr std::array<const BracketTable*, 3> kOklahomaTables{
+    &kOklahomaSingle, &kOklahomaMarriedBoth, &kOklahomaSpouseEmployed};
+
 constexpr Currency kOklahomaWageCap = 21120_usd;
 constexpr double kOklahomaRateAboveCap = 0.07;
 constexpr double kOklahomaStandardDeductionRate = 0.15;
@@ -107,30 +118,37 @@ constexpr Currency kOklahomaEstimatePerDependent = 2500_usd;
 
 // What an Oklahoma status chooses: its table and the allowance of the federal estimate.
 struct OklahomaStatus {
-    std::span<const BracketRow> table;
+    const BracketTable* table;
     Currency estimateAllowance;
 };
 
 OklahomaStatus OklahomaStatusOf(std::int16_t stateTable) {
-    switch (stateTable) {
-        case 3:
-            return {kOklahomaMarriedBoth, 6550_usd};
-        case 8:
-            return {kOklahomaSpouseEmployed, 3900_usd};
-        default:
-            // A status the options screen does not offer for Oklahoma counts as its first one.
-            return {kOklahomaSingle, 3900_usd};
-    }
+    if (IsStatus(stateTable, StateStatus::MarriedBothSpouses))
+        return {&kOklahomaMarriedBoth, 6550_usd};
+    if (IsStatus(stateTable, StateStatus::SpouseEmployed))
+        return {&kOklahomaSpouseEmployed, 3900_usd};
+    // A status the options screen does not offer for Oklahoma counts as its first one.
+    return {&kOklahomaSingle, 3900_usd};
 }
 
-std::span<const BracketRow> WisconsinTable(std::int16_t filingStatus) {
-    static const auto married = [] {
-        auto rows = kWisconsinMarriedPrinted;
-        FillOpenBases(rows);
-        return rows;
+constexpr BracketTable kWisconsinSingle =
+    YearlyTable("Wisconsin, 1998 withholding, single, yearly", BoundRule::AtLeastLessThan,
+                kWisconsinSingleRows);
+
+// The married table with its open base filled in, made on first use.
+const BracketTable& WisconsinMarried() {
+    static const auto rows = [] {
+        auto filled = kWisconsinMarriedPrinted;
+        FillOpenBases(filled);
+        return filled;
     }();
-    if (filingStatus == 1) return kWisconsinSingle;
-    return married;
+    static const BracketTable table = YearlyTable("Wisconsin, 1998 withholding, married, yearly",
+                                                  BoundRule::AtLeastLessThan, rows);
+    return table;
+}
+
+const BracketTable& WisconsinTable(std::int16_t filingStatus) {
+    return filingStatus == 1 ? kWisconsinSingle : WisconsinMarried();
 }
 
 }  // namespace
@@ -141,14 +159,11 @@ void Wisconsin(StateContext& ctx) {
 
     ctx.stateTaxableWages = StateGross(ctx) * ctx.periodsPerYear;
 
-    const std::span<const BracketRow> table = WisconsinTable(ctx.filingStatus);
-    const std::size_t index =
-        FindBracketIndex(table, ctx.stateTaxableWages, BoundRule::AtLeastLessThan);
+    // Row 1 (its rate on the whole wage) is withheld only when no exemption is claimed.
+    const BracketTable& table = WisconsinTable(ctx.filingStatus);
     Currency yearlyTax;
-    if (index > 0)
-        yearlyTax = BracketTax(table[index], ctx.stateTaxableWages);
-    else if (exemptions == 0)
-        yearlyTax = ctx.stateTaxableWages.times(kWisconsinLowRate);
+    if (exemptions == 0 || TableRowIndex(table, ctx.frequency, ctx.stateTaxableWages) > 0)
+        yearlyTax = TableTax(table, ctx.stateTaxableWages);
 
     const Currency tax =
         (yearlyTax - kWisconsinCreditPerExemption * exemptions).dividedBy(ctx.periodsPerYear);
@@ -180,12 +195,19 @@ void Oklahoma(StateContext& ctx) {
             .times(kOklahomaFederalEstimateRate);
     ctx.stateTaxableWages = ctx.stateTaxableWages - standardDeduction -
                             kOklahomaPerDependent * rec.StateDependents - federalEstimate;
-    Currency yearlyTax =
-        BracketTax(FindBracket(status.table, ctx.stateTaxableWages, BoundRule::OverNotOver),
-                   ctx.stateTaxableWages);
+    Currency yearlyTax = TableTax(*status.table, ctx.stateTaxableWages);
 
     yearlyTax += aboveCap.times(kOklahomaRateAboveCap);
     CommonEnd(ctx, yearlyTax.dividedBy(ctx.periodsPerYear));
+}
+
+TableList WisconsinTables() {
+    static const std::array<const BracketTable*, 2> tables{&kWisconsinSingle, &WisconsinMarried()};
+    return tables;
+}
+
+TableList OklahomaTables() {
+    return kOklahomaTables;
 }
 
 }  // namespace qm
