@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/brackets.h"
 #include "core/currency.h"
@@ -61,6 +62,9 @@ inline constexpr int kStateCount = 42;  // "No State" and 41 jurisdictions
 
 // The state list in its order: the index is the state code.
 const std::array<StateEntry, kStateCount>& StateList();
+
+// Every bracket table of the program: the federal ones, then those of each state in list order.
+std::vector<const BracketTable*> AllBracketTables();
 
 // The code of a caption written exactly as listed, or nothing.
 std::optional<std::int16_t> StateCodeOf(std::string_view caption);

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "core/federal.h"
 #include "states/state_framework.h"
 #include "states/state_procedures.h"
 
@@ -56,6 +57,17 @@ constexpr std::array<StateEntry, kStateCount> kStates{{
 
 const std::array<StateEntry, kStateCount>& StateList() {
     return kStates;
+}
+
+std::vector<const BracketTable*> AllBracketTables() {
+    std::vector<const BracketTable*> all;
+    for (const BracketTable* table : FederalTables())
+        all.push_back(table);
+    for (const StateEntry& state : kStates)
+        if (state.tables != nullptr)
+            for (const BracketTable* table : state.tables())
+                all.push_back(table);
+    return all;
 }
 
 std::optional<std::int16_t> StateCodeOf(std::string_view caption) {
