@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/batch.h"
-#include "cli/checked_output.h"
 #include "calc/one_shot.h"
 #include "calc/pipeline.h"
+#include "cli/batch.h"
+#include "cli/checked_output.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "calc/pipeline.h"
 #include "cli/batch.h"
 #include "cli/checked_output.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/run_one.h"
-#include "calc/pipeline.h"
 #include "files/cipher.h"
 #include "files/sealed_file.h"
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <memory>
 
-#include "cli/number_text.h"
 #include "calc/pipeline.h"
+#include "cli/number_text.h"
 
 namespace qm::cli {
 

@@ -1,7 +1,7 @@
 #include "cli/run_one.h"
 
-#include "cli/cli.h"
 #include "calc/pipeline.h"
+#include "cli/cli.h"
 #include "states/state_framework.h"
 
 namespace qm::cli {

@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 
-#include "core/pay_record.h"
 #include "calc/pipeline.h"
+#include "core/pay_record.h"
 #include "settings/settings_store.h"
 
 class QWidget;

@@ -133,7 +133,8 @@ TEST(WageAnalysis, WhereThePayGoesAddsUpToTheGrossPay) {
     rec.SocialSecurityTax = 30.38_usd;
     rec.MedicareTax = 7.11_usd;  // 30.38 + 7.11 = 37.49
     Currency sum;
-    for (const PayShare& share : WhereThePayGoes(rec)) sum += share.amount;
+    for (const PayShare& share : WhereThePayGoes(rec))
+        sum += share.amount;
     EXPECT_EQ(sum, rec.GrossPay);
     // The check (500 - 25 - 37.49 - 52.06 - 12.34 - 4.90 = 368.21) less the 30.00 set aside.
     EXPECT_EQ(WhereThePayGoes(rec).back().amount, 338.21_usd);

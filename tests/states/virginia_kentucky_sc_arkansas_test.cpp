@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "core/brackets.h"
 #include "calc/one_shot.h"
+#include "core/brackets.h"
 #include "support/state_case.h"
 
 namespace qm {
