@@ -1,7 +1,6 @@
 // The tool's output going nowhere: a full disk, a closed standard output, a reader that left.
 // Each must give a non-zero status, with the system's reason except for the broken pipe.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
@@ -12,31 +11,9 @@
 namespace {
 
 using qm::testing::RunCalc;
+using qm::testing::RunCalcScript;
 using qm::testing::ShellQuote;
-
-struct ShellRun {
-    int status = -1;
-    std::string out;  // what the script printed on its standard output
-};
-
-// Runs a bash script in which $CALC names the tool.
-ShellRun RunShell(const std::string& script) {
-    const std::string cmd = "CALC=" + ShellQuote(QUILLMARK_CALC) + " bash -c " + ShellQuote(script);
-    ShellRun run;
-    std::FILE* p = popen(cmd.c_str(), "r");
-    if (p == nullptr) return run;
-    char buf[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        run.out.append(buf, n);
-    const int raw = pclose(p);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
-
-std::string TempPath(const std::string& name) {
-    return ::testing::TempDir() + "qm_wf_" + std::to_string(getpid()) + "_" + name;
-}
+using qm::testing::TempPath;
 
 class WriteFailure : public ::testing::Test {
   protected:
@@ -51,8 +28,8 @@ class WriteFailure : public ::testing::Test {
         std::remove(keyPath_.c_str());
         std::remove(csvPath_.c_str());
     }
-    const std::string keyPath_ = TempPath("key");
-    const std::string csvPath_ = TempPath("batch.csv");
+    const std::string keyPath_ = TempPath("wf_key");
+    const std::string csvPath_ = TempPath("wf_batch.csv");
 };
 
 TEST_F(WriteFailure, EveryKindOfOutputOnAFullDiskFailsWithTheReason) {
@@ -68,7 +45,7 @@ TEST_F(WriteFailure, EveryKindOfOutputOnAFullDiskFailsWithTheReason) {
     };
     for (const auto& command : cases) {
         // Standard error goes to the captured output; the result goes to the full device.
-        const auto run = RunShell(command + " 2>&1 >/dev/full; echo \"status=$?\"");
+        const auto run = RunCalcScript(command + " 2>&1 >/dev/full; echo \"status=$?\"");
         EXPECT_NE(run.out.find("write error: No space left on device"), std::string::npos)
             << command << ": " << run.out;
         EXPECT_NE(run.out.find("status=1"), std::string::npos) << command << ": " << run.out;
@@ -77,7 +54,7 @@ TEST_F(WriteFailure, EveryKindOfOutputOnAFullDiskFailsWithTheReason) {
 
 TEST_F(WriteFailure, ClosedStandardOutputIsAFailure) {
     for (const std::string command : {"$CALC --income 500", "$CALC --help"}) {
-        const auto run = RunShell(command + " 2>&1 >&-; echo \"status=$?\"");
+        const auto run = RunCalcScript(command + " 2>&1 >&-; echo \"status=$?\"");
         EXPECT_NE(run.out.find("write error: Bad file descriptor"), std::string::npos)
             << command << ": " << run.out;
         EXPECT_NE(run.out.find("status=1"), std::string::npos) << command << ": " << run.out;
@@ -88,10 +65,10 @@ TEST_F(WriteFailure, BrokenPipeEndsQuietlyWithAFailureStatus) {
     // With SIGPIPE ignored the write fails with EPIPE: no message, but not a success either, and
     // the batch stops instead of calculating every remaining row.
     const auto run =
-        RunShell("trap '' PIPE; $CALC --batch " + ShellQuote(csvPath_) + " 2>" +
-                 ShellQuote(TempPath("err")) +
-                 " | head -c 1 >/dev/null; echo \"status=${PIPESTATUS[0]}\"; cat " +
-                 ShellQuote(TempPath("err")) + "; rm -f " + ShellQuote(TempPath("err")));
+        RunCalcScript("trap '' PIPE; $CALC --batch " + ShellQuote(csvPath_) + " 2>" +
+                      ShellQuote(TempPath("wf_err")) +
+                      " | head -c 1 >/dev/null; echo \"status=${PIPESTATUS[0]}\"; cat " +
+                      ShellQuote(TempPath("wf_err")) + "; rm -f " + ShellQuote(TempPath("wf_err")));
     EXPECT_EQ(run.out, "status=1\n");
 }
 
@@ -113,7 +90,7 @@ TEST_F(WriteFailure, KeyFileIsAFileAndOnlyItsFirstLineIsRead) {
     EXPECT_NE(folder.err.find("Is a directory"), std::string::npos) << folder.err;
 
     // The second line of the key file is not part of the key.
-    const std::string firstOnly = TempPath("first");
+    const std::string firstOnly = TempPath("wf_first");
     std::ofstream(firstOnly) << "secret";
     const auto a = RunCalc({"--encipher", "--key-file", keyPath_}, "Gross Pay");
     const auto b = RunCalc({"--encipher", "--key-file", firstOnly}, "Gross Pay");
