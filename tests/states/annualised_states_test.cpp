@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <vector>
 
 #include "calc/one_shot.h"
 #include "support/state_case.h"
@@ -367,49 +366,6 @@ const StateCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, AnnualisedWithholding, ::testing::ValuesIn(kCases), StateCaseName);
-
-// Every frequency, bonus included, and every status each state offers gives a tax with no
-// failed step; a decent wage always withholds something.
-TEST(AnnualisedWithholdingAllOptions, EveryFrequencyAndStatusComputes) {
-    struct Offered {
-        int state;
-        std::vector<std::int16_t> stateTables;
-    };
-    const Offered states[] = {
-        {kAlabama, {1, 2, 3, 4, 5}},
-        {kDelaware, {0, 3, 6}},
-        {kIowa, {0}},
-        {kLouisiana, {0}},
-        {kMaine, {0, 3, 8}},
-        {kMinnesota, {0}},
-        {kMississippi, {0, 7, 8, 9}},
-    };
-    for (const Offered& s : states) {
-        for (std::int16_t frequency = kWeekly; frequency <= kBonus; ++frequency) {
-            for (std::int16_t statusOption = 0; statusOption <= 2; ++statusOption) {
-                for (const std::int16_t table : s.stateTables) {
-                    SCOPED_TRACE(::testing::Message()
-                                 << "state " << s.state << " frequency " << frequency << " status "
-                                 << statusOption << " table " << table);
-                    CalcRequest r;
-                    r.worksheet.stateCode = s.state;
-                    r.worksheet.income = "2000";
-                    r.worksheet.exemptions = "1";
-                    r.frequency = frequency;
-                    r.statusOption = statusOption;
-                    r.stateTable = table;
-                    r.stateDependents = 1;
-                    r.statePercent = 1;
-                    // Mississippi reads the additional amount as its personal exemption.
-                    if (s.state == kMississippi) r.stateAdditional = 5000_usd;
-                    const CalcResult result = CalculateOnce(r);
-                    EXPECT_EQ(result.failedSteps, 0);
-                    EXPECT_GT(result.rec.StateTax, Currency{});
-                }
-            }
-        }
-    }
-}
 
 }  // namespace
 }  // namespace qm

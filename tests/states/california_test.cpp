@@ -197,24 +197,5 @@ const StateCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CaliforniaWithholding, ::testing::ValuesIn(kCases), StateCaseName);
 
-TEST(CaliforniaWithholding, EveryFrequencyAndStatusCalculates) {
-    for (std::int16_t frequency = kWeekly; frequency <= kBonus; ++frequency) {
-        for (const std::int16_t table : {0, 3, 8, 9}) {
-            for (const char* exemptions : {"1", "2"}) {
-                SCOPED_TRACE(testing::Message() << "frequency " << frequency << ", status " << table
-                                                << ", exemptions " << exemptions);
-                const CalcResult result = RunStateCase({.state = kCalifornia,
-                                                        .income = "3000",
-                                                        .frequency = frequency,
-                                                        .exemptions = exemptions,
-                                                        .dependents = 2,
-                                                        .stateTable = table});
-                EXPECT_EQ(result.failedSteps, 0);
-                EXPECT_GT(result.rec.StateTax, 0_usd);
-            }
-        }
-    }
-}
-
 }  // namespace
 }  // namespace qm

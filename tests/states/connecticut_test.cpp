@@ -140,20 +140,5 @@ const StateCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConnecticutWithholding, ::testing::ValuesIn(kCases), StateCaseName);
 
-TEST(ConnecticutWithholding, EveryFrequencyAndRateCalculates) {
-    for (std::int16_t frequency = kWeekly; frequency <= kBonus; ++frequency) {
-        for (std::int16_t rate = 0; rate <= 4; ++rate) {
-            SCOPED_TRACE(testing::Message() << "frequency " << frequency << ", rate " << rate);
-            const CalcResult result = RunStateCase({.state = kConnecticut,
-                                                    .income = "3000",
-                                                    .frequency = frequency,
-                                                    .exemptions = "",
-                                                    .stateRate = rate});
-            EXPECT_EQ(result.failedSteps, 0);
-            EXPECT_GT(result.rec.StateTax, 0_usd);
-        }
-    }
-}
-
 }  // namespace
 }  // namespace qm

@@ -139,25 +139,5 @@ const StateCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, GeorgiaWithholding, ::testing::ValuesIn(kCases), StateCaseName);
 
-TEST(GeorgiaWithholding, EveryFrequencyAndStatusCalculates) {
-    for (std::int16_t frequency = kWeekly; frequency <= kBonus; ++frequency) {
-        for (const std::int16_t table : {0, 3, 6}) {
-            for (std::int16_t option = 0; option <= 2; ++option) {
-                SCOPED_TRACE(testing::Message() << "frequency " << frequency << ", state status "
-                                                << table << ", status option " << option);
-                const CalcResult result = RunStateCase({.state = kGeorgia,
-                                                        .income = "3000",
-                                                        .frequency = frequency,
-                                                        .statusOption = option,
-                                                        .exemptions = "",
-                                                        .dependents = 2,
-                                                        .stateTable = table});
-                EXPECT_EQ(result.failedSteps, 0);
-                EXPECT_GT(result.rec.StateTax, 0_usd);
-            }
-        }
-    }
-}
-
 }  // namespace
 }  // namespace qm

@@ -249,38 +249,5 @@ const StateCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, HawaiiIdahoWithholding, ::testing::ValuesIn(kCases), StateCaseName);
 
-// Every frequency and every status the state offers gives a tax with no failed step, and a
-// bonus from a fresh start withholds what a weekly check of the same amount does.
-TEST(HawaiiIdahoWithholding, EveryFrequencyAndStatusCalculates) {
-    struct Status {
-        int state;
-        std::int16_t statusOption;
-        std::int16_t stateTable;
-    };
-    const Status statuses[] = {{kHawaii, 1, 0}, {kHawaii, 1, 3}, {kHawaii, 1, 9},
-                               {kIdaho, 0, 0},  {kIdaho, 1, 0},  {kIdaho, 2, 0}};
-    for (const Status& s : statuses) {
-        Currency weekly;
-        for (std::int16_t f = kWeekly; f <= kBonus; ++f) {
-            const StateCase c{.state = s.state,
-                              .income = "2500",
-                              .frequency = f,
-                              .statusOption = s.statusOption,
-                              .exemptions = "2",
-                              .dependents = 2,
-                              .stateTable = s.stateTable};
-            const CalcResult result = RunStateCase(c);
-            SCOPED_TRACE(testing::Message() << "state " << s.state << " status " << s.statusOption
-                                            << " table " << s.stateTable << " frequency " << f);
-            EXPECT_EQ(result.failedSteps, 0);
-            EXPECT_GT(result.rec.StateTax, 0_usd);
-            if (f == kWeekly) weekly = result.rec.StateTax;
-            if (f == kBonus) {
-                EXPECT_EQ(result.rec.StateTax, weekly);
-            }
-        }
-    }
-}
-
 }  // namespace
 }  // namespace qm

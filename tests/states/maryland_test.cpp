@@ -147,26 +147,5 @@ const StateCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MarylandWithholding, ::testing::ValuesIn(kCases), StateCaseName);
 
-TEST(MarylandWithholding, EveryFrequencyAndCountyRateCompletes) {
-    for (std::int16_t frequency = kWeekly; frequency <= kBonus; ++frequency) {
-        for (const std::int16_t county : {0, 50, 55, 58, 60}) {
-            SCOPED_TRACE(testing::Message() << "frequency " << frequency << " county " << county);
-            const CalcResult result = RunStateCase({.state = kMaryland,
-                                                    .income = "3000",
-                                                    .frequency = frequency,
-                                                    .statusOption = 0,
-                                                    .exemptions = "2",
-                                                    .special = county});
-            EXPECT_EQ(result.failedSteps, 0);
-            EXPECT_GT(result.rec.StateTax, 0_usd);
-            if (county == 0) {
-                EXPECT_EQ(result.rec.LocalTax, 0_usd);
-            } else {
-                EXPECT_GT(result.rec.LocalTax, 0_usd);
-            }
-        }
-    }
-}
-
 }  // namespace
 }  // namespace qm

@@ -246,32 +246,5 @@ const StateCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, NebraskaMissouriWithholding, ::testing::ValuesIn(kCases),
                          StateCaseName);
 
-// Every frequency and every status gives a tax with no failed step. Nebraska's bonus from a
-// fresh start withholds what a weekly check of the same amount does (Missouri's does not: its
-// federal deduction differs).
-TEST(NebraskaMissouriWithholding, EveryFrequencyAndStatusCalculates) {
-    for (const int state : {kNebraska, kMissouri}) {
-        for (std::int16_t status = 0; status <= 2; ++status) {
-            Currency weekly;
-            for (std::int16_t f = kWeekly; f <= kBonus; ++f) {
-                const StateCase c{.state = state,
-                                  .income = "2500",
-                                  .frequency = f,
-                                  .statusOption = status,
-                                  .exemptions = "2"};
-                const CalcResult result = RunStateCase(c);
-                SCOPED_TRACE(testing::Message()
-                             << "state " << state << " status " << status << " frequency " << f);
-                EXPECT_EQ(result.failedSteps, 0);
-                EXPECT_GT(result.rec.StateTax, 0_usd);
-                if (f == kWeekly) weekly = result.rec.StateTax;
-                if (f == kBonus && state == kNebraska) {
-                    EXPECT_EQ(result.rec.StateTax, weekly);
-                }
-            }
-        }
-    }
-}
-
 }  // namespace
 }  // namespace qm

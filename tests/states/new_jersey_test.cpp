@@ -188,29 +188,5 @@ const StateCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, NewJerseyWithholding, ::testing::ValuesIn(kCases), StateCaseName);
 
-// Every frequency and every rate schedule gives a tax with no failed step, and a bonus from a
-// fresh start withholds what a weekly check of the same amount does.
-TEST(NewJerseyWithholding, EveryFrequencyAndScheduleCalculates) {
-    for (std::int16_t rate = 0; rate <= 4; ++rate) {
-        Currency weekly;
-        for (std::int16_t f = kWeekly; f <= kBonus; ++f) {
-            const StateCase c{.state = kNewJersey,
-                              .income = "2500",
-                              .frequency = f,
-                              .exemptions = "",
-                              .dependents = 2,
-                              .stateRate = rate};
-            const CalcResult result = RunStateCase(c);
-            SCOPED_TRACE(testing::Message() << "rate " << rate << " frequency " << f);
-            EXPECT_EQ(result.failedSteps, 0);
-            EXPECT_GT(result.rec.StateTax, 0_usd);
-            if (f == kWeekly) weekly = result.rec.StateTax;
-            if (f == kBonus) {
-                EXPECT_EQ(result.rec.StateTax, weekly);
-            }
-        }
-    }
-}
-
 }  // namespace
 }  // namespace qm

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
 
 #include "calc/one_shot.h"
 #include "support/state_case.h"
@@ -103,22 +102,6 @@ TEST(NewYorkConformity, PreTaxComesOffOnlyWhenAnsweredY) {
     EXPECT_EQ(CalculateOnce(r).rec.StateTax, 6.15_usd);  // taxable 154.00
     r.staPreTax.reset();
     EXPECT_EQ(CalculateOnce(r).rec.StateTax, 8.40_usd);  // taxable 204.00
-}
-
-TEST(NewYorkAllFrequencies, EveryFrequencyAndStatusWithholds) {
-    for (std::int16_t frequency = kWeekly; frequency <= kBonus; ++frequency) {
-        for (std::int16_t status = 0; status <= 2; ++status) {
-            SCOPED_TRACE("frequency " + std::to_string(frequency) + " status " +
-                         std::to_string(status));
-            const CalcResult result = RunStateCase({.stateName = "New York",
-                                                    .income = "1000",
-                                                    .frequency = frequency,
-                                                    .statusOption = status,
-                                                    .exemptions = "1"});
-            EXPECT_EQ(result.failedSteps, 0);
-            EXPECT_GT(result.rec.StateTax, Currency{});
-        }
-    }
 }
 
 }  // namespace

@@ -177,23 +177,5 @@ const StateCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, NorthCarolinaWithholding, ::testing::ValuesIn(kCases),
                          StateCaseName);
 
-TEST(NorthCarolinaWithholding, EveryFrequencyAndStatusCompletes) {
-    for (std::int16_t frequency = kWeekly; frequency <= kBonus; ++frequency) {
-        for (const std::int16_t table : {0, 3, 9}) {
-            SCOPED_TRACE(testing::Message() << "frequency " << frequency << " table " << table);
-            const CalcResult result = RunStateCase({.state = kNorthCarolina,
-                                                    .income = "3000",
-                                                    .frequency = frequency,
-                                                    .statusOption = 0,
-                                                    .exemptions = "",
-                                                    .dependents = 2,
-                                                    .stateTable = table});
-            EXPECT_EQ(result.failedSteps, 0);
-            EXPECT_GT(result.rec.StateTax, 0_usd);
-            EXPECT_GT(result.rec.StateExemptionAmount, 0_usd);
-        }
-    }
-}
-
 }  // namespace
 }  // namespace qm

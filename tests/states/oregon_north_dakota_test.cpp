@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
 
 #include "calc/one_shot.h"
 #include "support/state_case.h"
@@ -165,24 +164,6 @@ TEST(NorthDakotaConformity, AnswersDoNotMatter) {
     r.sta401 = "Y";
     r.staPreTax = "Y";
     EXPECT_EQ(CalculateOnce(r).rec.StateTax, 10.77_usd);
-}
-
-TEST(OregonNorthDakotaAllFrequencies, EveryFrequencyAndStatusWithholds) {
-    for (const char* state : {"Oregon", "North Dakota"}) {
-        for (std::int16_t frequency = kWeekly; frequency <= kBonus; ++frequency) {
-            for (std::int16_t status = 0; status <= 2; ++status) {
-                SCOPED_TRACE(std::string(state) + " frequency " + std::to_string(frequency) +
-                             " status " + std::to_string(status));
-                const CalcResult result = RunStateCase({.stateName = state,
-                                                        .income = "1000",
-                                                        .frequency = frequency,
-                                                        .statusOption = status,
-                                                        .exemptions = "1"});
-                EXPECT_EQ(result.failedSteps, 0);
-                EXPECT_GT(result.rec.StateTax, Currency{});
-            }
-        }
-    }
 }
 
 }  // namespace

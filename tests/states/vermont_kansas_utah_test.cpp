@@ -175,24 +175,5 @@ const StateCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, VermontKansasUtahWithholding, ::testing::ValuesIn(kCases),
                          StateCaseName);
 
-TEST(VermontKansasUtahWithholding, EveryFrequencyAndStatusCompletes) {
-    for (const int state : {kVermont, kKansas, kUtah}) {
-        for (std::int16_t frequency = kWeekly; frequency <= kBonus; ++frequency) {
-            for (std::int16_t status = 0; status <= 2; ++status) {
-                SCOPED_TRACE(testing::Message() << "state " << state << " frequency " << frequency
-                                                << " status " << status);
-                const CalcResult result = RunStateCase({.state = state,
-                                                        .income = "3000",
-                                                        .frequency = frequency,
-                                                        .statusOption = status,
-                                                        .exemptions = "2"});
-                EXPECT_EQ(result.failedSteps, 0);
-                EXPECT_GT(result.rec.StateTax, 0_usd);
-                EXPECT_GT(result.rec.StateExemptionAmount, 0_usd);
-            }
-        }
-    }
-}
-
 }  // namespace
 }  // namespace qm

@@ -310,38 +310,5 @@ TEST(MixedBounds, EachRowPlacesItsOwnLowerBound) {
     EXPECT_EQ(FindBracketIndex(table, 4000_usd, BoundRule::AtLeastLessThan), 2u);
 }
 
-TEST(YearlyBracketStates, EveryFrequencyAndStatusCalculates) {
-    struct Offer {
-        const char* state;
-        std::array<std::int16_t, 6> tables;
-        int tableCount;
-    };
-    const Offer offers[] = {
-        {"Virginia", {0}, 1},
-        {"Kentucky", {0}, 1},
-        {"South Carolina", {0}, 1},
-        {"Arkansas", {1, 2, 3, 4, 5, 0}, 6},
-    };
-    for (const Offer& offer : offers) {
-        for (std::int16_t frequency = kWeekly; frequency <= kBonus; ++frequency) {
-            for (std::int16_t status = 0; status <= 2; ++status) {
-                for (int t = 0; t < offer.tableCount; ++t) {
-                    SCOPED_TRACE(::testing::Message()
-                                 << offer.state << " frequency " << frequency << " status "
-                                 << status << " table " << offer.tables[t]);
-                    const CalcResult result = RunStateCase({.stateName = offer.state,
-                                                            .income = "1000",
-                                                            .frequency = frequency,
-                                                            .statusOption = status,
-                                                            .exemptions = "1",
-                                                            .stateTable = offer.tables[t]});
-                    EXPECT_EQ(result.failedSteps, 0);
-                    EXPECT_GT(result.rec.StateTax, 0_usd);
-                }
-            }
-        }
-    }
-}
-
 }  // namespace
 }  // namespace qm

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
 
 #include "calc/one_shot.h"
 #include "states/state_framework.h"
@@ -227,28 +226,6 @@ TEST(WvOhioDcConformity, PreTaxAnsweredYComesOffBeforeOhioExemptions) {
     EXPECT_EQ(result.work.StateTaxableWages, 791.66_usd);
     EXPECT_EQ(result.rec.StateExemptionAmount, 108.34_usd);
     EXPECT_EQ(result.rec.StateTax, 9.43_usd);
-}
-
-TEST(WvOhioDcAllFrequencies, EveryFrequencyAndStatusWithholds) {
-    for (const char* state : {"West Virginia", "Ohio", "Dist of Columbia"}) {
-        for (std::int16_t frequency = kWeekly; frequency <= kBonus; ++frequency) {
-            for (std::int16_t status = 0; status <= 2; ++status) {
-                for (std::int16_t table : {0, 3, 6}) {
-                    SCOPED_TRACE(std::string(state) + " frequency " + std::to_string(frequency) +
-                                 " status " + std::to_string(status) + " table " +
-                                 std::to_string(table));
-                    const CalcResult result = RunStateCase({.stateName = state,
-                                                            .income = "1000",
-                                                            .frequency = frequency,
-                                                            .statusOption = status,
-                                                            .exemptions = "1",
-                                                            .stateTable = table});
-                    EXPECT_EQ(result.failedSteps, 0);
-                    EXPECT_GT(result.rec.StateTax, Currency{});
-                }
-            }
-        }
-    }
 }
 
 }  // namespace

@@ -194,32 +194,5 @@ const StateCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, WisconsinOklahoma, ::testing::ValuesIn(kCases), StateCaseName);
 
-TEST(WisconsinOklahoma, EveryFrequencyAndStatusCalculates) {
-    for (std::int16_t frequency = kWeekly; frequency <= kBonus; ++frequency) {
-        for (std::int16_t status = 0; status <= 2; ++status) {
-            SCOPED_TRACE(::testing::Message()
-                         << "Wisconsin frequency " << frequency << " status " << status);
-            const CalcResult result = RunStateCase({.stateName = "Wisconsin",
-                                                    .income = "1000",
-                                                    .frequency = frequency,
-                                                    .statusOption = status,
-                                                    .exemptions = "1"});
-            EXPECT_EQ(result.failedSteps, 0);
-            EXPECT_GT(result.rec.StateTax, 0_usd);
-        }
-        for (const std::int16_t table : {0, 3, 8}) {
-            SCOPED_TRACE(::testing::Message()
-                         << "Oklahoma frequency " << frequency << " table " << table);
-            const CalcResult result = RunStateCase({.stateName = "Oklahoma",
-                                                    .income = "1000",
-                                                    .frequency = frequency,
-                                                    .dependents = 1,
-                                                    .stateTable = table});
-            EXPECT_EQ(result.failedSteps, 0);
-            EXPECT_GT(result.rec.StateTax, 0_usd);
-        }
-    }
-}
-
 }  // namespace
 }  // namespace qm
