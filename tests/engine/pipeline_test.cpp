@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/one_shot.h"
+#include "support/worksheet_session.h"
 
 namespace qm {
 namespace {
@@ -117,20 +118,8 @@ TEST(Pipeline, PercentEntriesForThe401kRate) {
     }
 }
 
-// A worksheet that lives on between presses of its buttons, as in the program.
-struct Session {
-    PayRecord rec;
-    WorksheetWork work;
-    StateConformity conformity;  // as a fresh settings store gives them
-    StepLog log;
-
-    void press(const WorksheetInputs& in, const LocalTaxEntries* local = nullptr) {
-        PressCalculate(rec, in, local, CalcEnv{conformity, work, log});
-    }
-};
-
 TEST(Pipeline, ClearZeroesTheTenAmountsOnly) {
-    Session s;
+    WorksheetSession s;
     s.rec.LocalTaxBase = 1;
     s.rec.LocalTaxRate = 0.01;
     WorksheetInputs in;
@@ -155,7 +144,7 @@ TEST(Pipeline, ClearZeroesTheTenAmountsOnly) {
 }
 
 TEST(Pipeline, UnreadableBoxesKeepTheLastValues) {
-    Session s;
+    WorksheetSession s;
     WorksheetInputs in;
     in.income = "800";
     in.rate401k = "5";
@@ -172,7 +161,7 @@ TEST(Pipeline, UnreadableBoxesKeepTheLastValues) {
 }
 
 TEST(Pipeline, RaisedIncomeThenTheBoxAgain) {
-    Session s;
+    WorksheetSession s;
     WorksheetInputs in;
     in.income = "500";
     in.exemptions = "1";
@@ -190,7 +179,7 @@ TEST(Pipeline, RaisedIncomeThenTheBoxAgain) {
 }
 
 TEST(Pipeline, BonusKeepsThePeriodsAndAllowanceOfTheLastRegularCalculation) {
-    Session s;
+    WorksheetSession s;
     WorksheetInputs in;
     in.income = "2000";
     in.exemptions = "2";
@@ -205,7 +194,7 @@ TEST(Pipeline, BonusKeepsThePeriodsAndAllowanceOfTheLastRegularCalculation) {
 }
 
 TEST(Pipeline, NoStateAndLocalTaxNeverCarryOver) {
-    Session s;
+    WorksheetSession s;
     WorksheetInputs in;
     in.income = "1000";
     LocalTaxEntries local;
@@ -226,84 +215,6 @@ TEST(Pipeline, AmountsOutOfRangeFailTheirStepsWithoutCrashing) {
     const CalcResult result = CalculateOnce(r);
     EXPECT_GT(result.failedSteps, 0);
     EXPECT_EQ(result.rec.GrossPay, 900000000000000_usd);
-}
-
-TEST(LocalTax, Cases) {
-    struct Case {
-        const char* name;
-        const char* income;
-        const char* k401;
-        const char* preTax;
-        LocalTaxEntries entries;
-        Currency tax;
-    };
-    const Case cases[] = {
-        {"rate 2 on gross pay", "1000", "", "", {"2", {true, false, false, false}}, 20_usd},
-        {"rate 1.5 on gross less 401(k) and pre-tax",
-         "1000",
-         "5",
-         "100",
-         {"1.5", {false, true, true, false}},
-         12.75_usd},
-        {"rate 1 on 333.33 keeps four decimals",
-         "333.33",
-         "",
-         "",
-         {"1", {true, false, false, false}},
-         3.3333_usd},
-        {"a fraction stays a fraction",
-         "1000",
-         "",
-         "",
-         {"0.015", {true, false, false, false}},
-         15_usd},
-        {"gross less 401(k)", "1000", "10", "", {"1", {false, true, false, false}}, 9_usd},
-        {"gross less pre-tax", "1000", "", "300", {"1", {false, false, true, false}}, 7_usd},
-        {"empty rate writes zero", "1000", "", "", {"", {true, false, false, false}}, 0_usd},
-        {"no box ticked yet computes nothing", "1000", "", "", {"2", {}}, 0_usd},
-        {"deductions above gross give a negative local tax",
-         "100",
-         "",
-         "150",
-         {"1", {false, false, true, false}},
-         -0.5_usd},
-    };
-    for (const auto& c : cases) {
-        Session s;
-        WorksheetInputs in;
-        in.income = c.income;
-        in.rate401k = c.k401;
-        in.preTax = c.preTax;
-        s.press(in, &c.entries);
-        EXPECT_EQ(s.rec.LocalTax, c.tax) << c.name;
-    }
-}
-
-TEST(LocalTax, ShownRoundedButAddedExactly) {
-    Session s;
-    WorksheetInputs in;
-    in.income = "333.33";
-    const LocalTaxEntries local{"1", {true, false, false, false}};
-    s.press(in, &local);
-    const std::string stub = PrintIt(s.rec);
-    EXPECT_NE(stub.find("Local Tax: \t$3.33\n"), std::string::npos);
-    EXPECT_EQ(TotalDeductions(s.rec), s.rec.FederalTax + s.rec.FicaTax + 3.3333_usd);
-}
-
-TEST(LocalTax, BaseFiveFromTheDialogStandsWhenCalculateReadsNoOtherBox) {
-    Session s;
-    s.rec.LocalTaxBase = 5;  // set by the dialog's OK with only the deps box ticked
-    WorksheetInputs in;
-    in.income = "1000";
-    const LocalTaxEntries local{"1", {false, false, false, true}};
-    s.press(in, &local);
-    EXPECT_EQ(s.rec.LocalTaxBase, 5);
-    // No state ran, so there is no state exemption amount to take off.
-    EXPECT_EQ(s.rec.LocalTax, 10_usd);
-
-    const LocalTaxEntries grossToo{"1", {true, false, false, true}};
-    s.press(in, &grossToo);
-    EXPECT_EQ(s.rec.LocalTaxBase, 1);
 }
 
 }  // namespace
