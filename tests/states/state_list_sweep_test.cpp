@@ -9,7 +9,6 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -62,9 +61,10 @@ const OfferedOptions kOffered[] = {
 // Wages of one check, in dollars, in rising order.
 constexpr std::array<int, 4> kWages{1000, 2000, 2500, 3000};
 
-// Every state withholds something from the lowest wage of the sweep up, except where a monthly
-// check of that wage still falls within what the state allows before it taxes (personal
-// allowances, dependents, its status tables): these withhold from the wage named.
+// Every state withholds something from the lowest wage of the sweep up, except where a check of
+// a lower wage paid twice a month, every two weeks or monthly still falls within what the state
+// allows before it taxes (allowances, dependents, its status tables): these withhold from the
+// wage named.
 struct WithholdsFrom {
     std::string_view state;
     int wage;
@@ -76,8 +76,8 @@ const WithholdsFrom kWithholdsFromHigherWage[] = {
 };
 
 // A bonus on a freshly started program withholds what a weekly check of the same amount does,
-// except in the states whose withholding takes in the federal tax, which a bonus withholds at a
-// flat rate.
+// except in these states, whose withholding takes in the federal tax, which a bonus withholds at
+// a flat rate. (Oregon takes it in too, but capped, and the cap is reached at every wage here.)
 constexpr std::string_view kBonusDiffersFromWeekly[] = {
     "Alabama", "Arizona", "Iowa", "Missouri", "North Dakota",
 };
@@ -219,6 +219,7 @@ TEST_P(StateListSweep, EveryFrequencyStatusAndOptionWithholdsAsTheStatesDo) {
                 } else if (kWages[w] >= withholdsFrom) {
                     EXPECT_GT(tax, Currency{}) << where();
                 }
+                // A higher wage never withholds less.
                 if (w > 0) {
                     EXPECT_GE(tax, lastTax) << "a higher wage withholds less; " << where();
                 }
@@ -244,6 +245,8 @@ TEST_P(StateListSweep, EveryFrequencyStatusAndOptionWithholdsAsTheStatesDo) {
                 }
             }
         }
+        // One combination's failures tell the fault; the rest would only repeat it.
+        if (HasFailure()) return;
     }
 }
 
