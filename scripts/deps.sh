@@ -19,10 +19,10 @@ quillmark_install_deps() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
-# What CI adds for its fuzz runs: clang with libFuzzer.
+# What CI adds: clang with libFuzzer for the fuzz runs, clang-tidy for the static checks.
 quillmark_install_ci_deps() {
     local missing=()
-    for p in clang libclang-rt-14-dev; do
+    for p in clang libclang-rt-14-dev clang-tidy; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
             missing+=("$p")
     done

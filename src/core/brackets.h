@@ -146,9 +146,11 @@ inline constexpr Currency kOpenBase = Currency::fromRaw(std::numeric_limits<std:
 // An open base becomes the tax the row before reaches at the open row's lower bound, in whole
 // cents, so the table stays continuous where it was not printed.
 inline void FillOpenBases(std::span<BracketRow> rows) {
-    for (std::size_t i = 1; i < rows.size(); ++i)
-        if (rows[i].base == kOpenBase)
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (rows[i].base == kOpenBase) {
             rows[i].base = RoundToCents(BracketTax(rows[i - 1], rows[i].lower));
+        }
+    }
 }
 
 // Every table a group of states (or the federal step) uses.

@@ -1,5 +1,6 @@
 #include "core/currency.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -304,7 +305,7 @@ std::string FormatCurrency(Currency amount) {
 
 char* WriteFixed4(char* end, Currency amount) {
     if (amount.isZero()) {  // most result columns of a row
-        std::memcpy(end - 6, "0.0000", 6);
+        std::copy_n("0.0000", 6, end - 6);
         return end - 6;
     }
     const std::uint64_t mag = Magnitude(amount.raw());

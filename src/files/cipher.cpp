@@ -79,7 +79,8 @@ void Cipher::Shrink() {
     if (length == 0) return;
     const long n = length - ((length - 1) / 4 + 1);
     const auto code = [&](long position) {  // 1-based, as the layout is described
-        return static_cast<int>(static_cast<unsigned char>(text_[position - 1]));
+        return static_cast<int>(
+            static_cast<unsigned char>(text_[static_cast<std::size_t>(position - 1)]));
     };
     std::string out;
     out.reserve(static_cast<std::size_t>(n));

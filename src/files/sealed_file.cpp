@@ -24,14 +24,16 @@ const unsigned char* Bytes(std::string_view s) {
 }
 
 void PutU32(std::string& out, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i) {
         out[at + i] = static_cast<char>((v >> (8 * i)) & 0xff);
+    }
 }
 
 std::uint32_t GetU32(std::string_view in, std::size_t at) {
     std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
+    for (std::size_t i = 4; i-- > 0;) {
         v = (v << 8) | static_cast<unsigned char>(in[at + i]);
+    }
     return v;
 }
 

@@ -7,7 +7,7 @@
 namespace qm {
 
 // A pay stub file is single-byte plain text. Larger files are not stubs and are refused.
-inline constexpr std::size_t kMaxStubFileBytes = 1024 * 1024;
+inline constexpr std::size_t kMaxStubFileBytes = std::size_t{1024} * 1024;
 
 enum class StubReadError {
     kNone,

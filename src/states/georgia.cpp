@@ -122,10 +122,11 @@ void Georgia(StateContext& ctx) {
 
     // Without dependents only the standard deduction is taken: the exemption goes back in.
     // A negative count claims none.
-    if (rec.StateDependents > 0)
+    if (rec.StateDependents > 0) {
         ctx.stateTaxableWages -= kPerDependent[f] * rec.StateDependents;
-    else
+    } else {
         ctx.stateTaxableWages += rec.StateExemptionAmount;
+    }
 
     const BracketTable& table = ctx.filingStatus == 1 ? kSingle : kMarried;
     CommonEnd(ctx, TableTax(table, f, ctx.stateTaxableWages));

@@ -101,11 +101,13 @@ constexpr std::array<std::array<NcRow, 4>, 3> kTables{{
 using NcRows = std::array<BracketRow, 4>;
 constexpr std::array<NcRows, 4> RowsOf(const std::array<NcRow, 4>& table) {
     std::array<NcRows, 4> out{};
-    for (std::size_t f = 0; f < out.size(); ++f)
-        for (std::size_t i = 0; i < table.size(); ++i)
+    for (std::size_t f = 0; f < out.size(); ++f) {
+        for (std::size_t i = 0; i < table.size(); ++i) {
             out[f][i] = BracketRow{i == 0 ? Currency{} : table[i - 1].cells.columns[f].bound,
                                    -table[i].cells.columns[f].subtract, table[i].rate,
                                    BoundRule::OverNotOver, RateOf::WholeWage};
+        }
+    }
     return out;
 }
 

@@ -37,10 +37,12 @@ using PeriodBrackets = std::array<std::array<BracketRow, N>, 4>;
 template <std::size_t N>
 constexpr PeriodBrackets<N> ByFrequency(const std::array<PeriodRow, N>& table) {
     PeriodBrackets<N> out{};
-    for (std::size_t f = 0; f < out.size(); ++f)
-        for (std::size_t i = 0; i < N; ++i)
+    for (std::size_t f = 0; f < out.size(); ++f) {
+        for (std::size_t i = 0; i < N; ++i) {
             out[f][i] = BracketRow{i == 0 ? Currency{} : table[i - 1].cells.columns[f].bound,
                                    table[i].cells.columns[f].base, table[i].rate};
+        }
+    }
     return out;
 }
 

@@ -29,7 +29,7 @@ Currency RunStateStep(PayRecord& rec, int stateCode, std::int16_t exemptionCount
     rec.StateTax = Currency{};
     rec.StateExemptionAmount = Currency{};
     if (stateCode < 0 || stateCode >= kStateCount) return Currency{};
-    const StateProcedure procedure = StateList()[stateCode].procedure;
+    const StateProcedure procedure = StateList()[static_cast<std::size_t>(stateCode)].procedure;
     if (procedure == nullptr) return Currency{};
 
     StateContext ctx(rec, conformity, log);

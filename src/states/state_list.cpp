@@ -63,10 +63,12 @@ std::vector<const BracketTable*> AllBracketTables() {
     std::vector<const BracketTable*> all;
     for (const BracketTable* table : FederalTables())
         all.push_back(table);
-    for (const StateEntry& state : kStates)
-        if (state.tables != nullptr)
+    for (const StateEntry& state : kStates) {
+        if (state.tables != nullptr) {
             for (const BracketTable* table : state.tables())
                 all.push_back(table);
+        }
+    }
     return all;
 }
 

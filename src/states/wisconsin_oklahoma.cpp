@@ -182,10 +182,11 @@ void Oklahoma(StateContext& ctx) {
     }
 
     Currency standardDeduction = ctx.stateTaxableWages.times(kOklahomaStandardDeductionRate);
-    if (standardDeduction < kOklahomaStandardDeductionMin)
+    if (standardDeduction < kOklahomaStandardDeductionMin) {
         standardDeduction = kOklahomaStandardDeductionMin;
-    else if (standardDeduction > kOklahomaStandardDeductionMax)
+    } else if (standardDeduction > kOklahomaStandardDeductionMax) {
         standardDeduction = kOklahomaStandardDeductionMax;
+    }
 
     const OklahomaStatus status = OklahomaStatusOf(rec.StateTable);
     // Below zero with many dependents and low wages, the estimate then adds to the wages.

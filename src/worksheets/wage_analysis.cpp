@@ -9,7 +9,7 @@ namespace qm {
 
 namespace {
 
-constexpr double kYearHours = 2080;
+constexpr int kYearHours = 2080;
 
 // Money over a divisor, shown in currency form; nothing when the division has no answer.
 std::string MoneyFigure(double amount) {
@@ -30,7 +30,7 @@ std::string PercentFigure(Currency part, Currency whole) {
 std::string AnnualFigure(double hourly) {
     if (!std::isfinite(hourly)) return {};
     try {
-        return FormatCurrency(RoundToCents(Currency::fromDouble(hourly)) * 2080);
+        return FormatCurrency(RoundToCents(Currency::fromDouble(hourly)) * kYearHours);
     } catch (const MoneyOverflow&) {
         return {};
     }
