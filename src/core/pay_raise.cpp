@@ -1,20 +1,14 @@
 #include "core/pay_raise.h"
 
-#include <cctype>
+#include "core/text.h"
 
 namespace qm {
 
 namespace {
 
-bool Blank(std::string_view s) {
-    for (const char c : s)
-        if (!std::isspace(static_cast<unsigned char>(c))) return false;
-    return true;
-}
-
 // A number box as the raise page reads it: blank is 0, unreadable is nothing.
 std::optional<double> NumberOrZero(std::string_view text) {
-    if (Blank(text)) return 0.0;
+    if (IsBlank(text)) return 0.0;
     return ParseNumber(text);
 }
 
@@ -32,14 +26,14 @@ std::optional<Currency> HourlyWage(std::string_view incomeText, std::string_view
 }
 
 RaiseResult ApplyRaise(const RaiseEntries& in) {
-    RaiseResult out{Blank(in.percent) ? std::string("0") : in.percent, in.newWage, std::nullopt};
+    RaiseResult out{IsBlank(in.percent) ? std::string("0") : in.percent, in.newWage, std::nullopt};
 
     std::optional<double> fraction = ParseNumber(out.percent);
     if (fraction && *fraction >= 1) {
         fraction = PercentEntry(*fraction);
         out.percent = FormatNumber(*fraction);
     }
-    if (Blank(out.newWage) && fraction && in.oldWage) {
+    if (IsBlank(out.newWage) && fraction && in.oldWage) {
         const double oldWage = in.oldWage->toDouble();
         out.newWage = FormatNumber(oldWage + *fraction * oldWage);
     }
@@ -49,7 +43,7 @@ RaiseResult ApplyRaise(const RaiseEntries& in) {
         } catch (const MoneyOverflow&) {
         }
     }
-    if (!Blank(out.newWage)) {
+    if (!IsBlank(out.newWage)) {
         const auto hours = NumberOrZero(in.hours);
         const auto wage = ParseNumber(out.newWage);
         if (wage && hours) {

@@ -61,6 +61,25 @@ void PrintText(QWidget* parent, const QString& text, const QString& selection, c
     print(parent, text, selection, font);
 }
 
+PrintOutcome PrintPicture(QWidget* parent, const QString& title, const PrinterChooser& choose,
+                          const std::function<bool(QPagedPaintDevice&)>& draw, QString& where) {
+    using Print = int (*)(QWidget*, const QString&, const PrinterChooser&,
+                          const std::function<bool(QPagedPaintDevice&)>&, QString*);
+    const auto print = Resolve<Print>("QuillmarkPrintPicture");
+    if (print == nullptr) {
+        where = Extras().errorString();
+        return PrintOutcome::kUnavailable;
+    }
+    switch (print(parent, title, choose, draw, &where)) {
+        case 0:
+            return PrintOutcome::kPrinted;
+        case 1:
+            return PrintOutcome::kCancelled;
+        default:
+            return PrintOutcome::kFailed;
+    }
+}
+
 QWidget* CreatePieChart(QWidget* parent, const QStringList& labels, const QList<double>& values,
                         const QList<QColor>& colours, const QColor& textColour,
                         const QFont& legendFont) {

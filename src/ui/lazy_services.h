@@ -4,9 +4,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QFont;
 class QObject;
+class QPagedPaintDevice;
+class QPrinter;
 class QWidget;
 
 namespace qm::ui {
@@ -22,6 +25,17 @@ void PlaySound(QObject* sound);
 // Shows the print dialog and prints text, or selection when the user prints the selection;
 // selection is empty when nothing is selected.
 void PrintText(QWidget* parent, const QString& text, const QString& selection, const QFont& font);
+
+// Chooses the printer and its settings; false when the user cancels.
+using PrinterChooser = std::function<bool(QPrinter& printer, QWidget* parent)>;
+
+enum class PrintOutcome { kPrinted, kCancelled, kFailed, kUnavailable };
+
+// Prints a picture: asks for the printer (the print dialog titled `title`, with the default
+// printer chosen, unless `choose` is given), then `draw` paints the page. `where` names the
+// printer or file on kFailed, and why printing is not available on kUnavailable.
+PrintOutcome PrintPicture(QWidget* parent, const QString& title, const PrinterChooser& choose,
+                          const std::function<bool(QPagedPaintDevice&)>& draw, QString& where);
 
 // A pie chart of the values, each slice in its colour and named in a legend on the right;
 // nullptr when charts cannot be drawn. Slices of 0 or less are left out.

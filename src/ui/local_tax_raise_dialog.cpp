@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "calc/local_tax.h"
 #include "core/currency.h"
 #include "core/pay_raise.h"
 #include "ui/controls.h"
@@ -296,14 +297,11 @@ void LocalTaxRaiseDialog::acceptLocalTax() {
     PayRecord& rec = session_.record();
     // The rate as the Calculate button reads it; the wage base in this dialog's own order.
     ReadLocalTaxEntries(rec, LocalTaxEntries{S(txtTaxPerCnt_->text()), {}});
-    const auto ticked = [this](int i) { return chkAddGross_[i]->isChecked(); };
+    LocalTaxBoxes boxes{};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i] = chkAddGross_[i]->isChecked();
     // No box ticked: no wage base, so no local tax.
-    rec.LocalTaxBase = 0;
-    if (ticked(0)) rec.LocalTaxBase = 1;
-    if (ticked(3)) rec.LocalTaxBase = 5;
-    if (ticked(1)) rec.LocalTaxBase = 2;
-    if (ticked(2)) rec.LocalTaxBase = 3;
-    if (ticked(1) && ticked(2)) rec.LocalTaxBase = 4;
+    rec.LocalTaxBase = LocalTaxBaseOnOk(boxes, kLocalBaseNone);
     hide();
 }
 

@@ -14,6 +14,7 @@
 
 #include "ui/controls.h"
 #include "ui/money_edit.h"
+#include "ui/pick_list.h"
 
 namespace qm::ui {
 
@@ -43,6 +44,8 @@ QWidget* Make(const ControlSpec& spec, QWidget* parent) {
         }
         case ControlKind::kList:
             return new QComboBox(parent);
+        case ControlKind::kPickList:
+            return new PickList(parent);
         case ControlKind::kButton:
             return new QPushButton(caption, parent);
         case ControlKind::kToolButton: {

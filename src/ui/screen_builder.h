@@ -70,6 +70,7 @@ enum class ControlKind {
     kResult,        // read-only QLineEdit: a calculated figure, announced by its caption
     kEditableList,  // QComboBox the user may also type into (no new items are inserted)
     kList,          // QComboBox drop-down list, choosing only
+    kPickList,      // PickList: rows picked by a click, Enter or an assistive tool's press
     kButton,        // QPushButton showing the caption
     kToolButton,    // QToolButton showing a picture (set its action or icon); caption or hint names
                     // it

@@ -12,9 +12,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
@@ -86,11 +83,6 @@ W4Certificate::W4Certificate(Session& session, QWidget* parent)
     setPalette(white);
     setFont(CaptionFont());
     setFixedSize(Twips(9480), Twips(6150));
-    choosePrinter = [](QPrinter& printer, QWidget* parent) {
-        QPrintDialog dialog(&printer, parent);
-        dialog.setWindowTitle(tr("Print Form W-4"));
-        return dialog.exec() == QDialog::Accepted;
-    };
     build();
     fill();
 }
@@ -352,16 +344,21 @@ bool W4Certificate::drawOn(QPagedPaintDevice& device) {
 }
 
 void W4Certificate::print() {
-    QPrinter printer(QPrinter::HighResolution);
-    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    if (!defaultPrinter.isNull()) printer.setPrinterName(defaultPrinter.printerName());
-    if (!choosePrinter || !choosePrinter(printer, this)) return;
-    if (!drawOn(printer)) {
-        const QString where = printer.outputFormat() == QPrinter::PdfFormat
-                                  ? printer.outputFileName()
-                                  : printer.printerName();
-        session_.tellUser(this, tr("Print Form W-4"),
-                          tr("The form could not be printed on %1.").arg(where));
+    // Print support is loaded with the printing module on the first print, not at start.
+    QString where;
+    const QString title = tr("Print Form W-4");
+    switch (PrintPicture(
+        this, title, choosePrinter, [this](QPagedPaintDevice& device) { return drawOn(device); },
+        where)) {
+        case PrintOutcome::kPrinted:
+        case PrintOutcome::kCancelled:
+            break;
+        case PrintOutcome::kFailed:
+            session_.tellUser(this, title, tr("The form could not be printed on %1.").arg(where));
+            break;
+        case PrintOutcome::kUnavailable:
+            session_.tellUser(this, title, tr("Printing is not available: %1").arg(where));
+            break;
     }
 }
 

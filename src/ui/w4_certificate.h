@@ -4,11 +4,11 @@
 #include <functional>
 
 #include "core/currency.h"
+#include "ui/lazy_services.h"
 
 class QLabel;
 class QLineEdit;
 class QPagedPaintDevice;
-class QPrinter;
 class QToolButton;
 
 namespace qm::ui {
@@ -29,9 +29,9 @@ class W4Certificate : public QWidget {
     void setAllowances(int allowances);
     void setAdditionalAmount(Currency amount);
 
-    // Asks which printer to use; false when the user cancels. The print dialog, with the
+    // Asks which printer to use; false when the user cancels. Empty: the print dialog, with the
     // default printer chosen; a test puts PDF output in its place.
-    std::function<bool(QPrinter& printer, QWidget* parent)> choosePrinter;
+    PrinterChooser choosePrinter;
 
     // Draws the form onto the first page of `device`, scaled to fit, without the close button
     // and the print hint. False when the device cannot be drawn on.

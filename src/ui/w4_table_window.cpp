@@ -1,14 +1,13 @@
 #include "ui/w4_table_window.h"
 
-#include <QButtonGroup>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QToolButton>
 
 #include "ui/controls.h"
+#include "ui/pick_list.h"
+#include "ui/screen_builder.h"
 #include "ui/w4_sheet_parts.h"
 #include "worksheets/w4_tables.h"
 
@@ -16,25 +15,31 @@ namespace qm::ui {
 
 namespace {
 
+using K = ControlKind;
+
 QString Q(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// Enter picks the current row, as a click does.
-class TableList : public QListWidget {
-  public:
-    using QListWidget::QListWidget;
+constexpr const char* kShowColumn = "Show the rows of this column.";
 
-  protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-            currentItem() != nullptr) {
-            emit itemActivated(currentItem());
-            return;
-        }
-        QListWidget::keyPressEvent(event);
-    }
+// The heading and sub-heading are set by the table shown.
+// clang-format off
+constexpr ControlSpec kControls[] = {
+    // name               kind          left, top, width, height   caption, hint, buddy, parent, group
+    {"lblCboTable", K::kLabel, {120, 60, 3060, 330}},
+    {"lblTable", K::kLabel, {120, 390, 3060, 420}, "", "", "lstTableOne", nullptr, nullptr,
+     kWordWrap},
+    {"optTableOne_0", K::kOption, {120, 840, 3060, 255},
+     w4::kTableColumnCaptions[0].data(), kShowColumn, nullptr, nullptr, "column"},
+    {"optTableOne_1", K::kOption, {120, 1095, 3060, 255},
+     w4::kTableColumnCaptions[1].data(), kShowColumn, nullptr, nullptr, "column"},
+    {"lstTableOne", K::kPickList, {120, 1410, 3060, 1890}, "",
+     "Click or press Enter on the row of your wages."},
+    {"cmdT1Exit", K::kToolButton, {2700, 3390, 480, 420}, "Close",
+     "Close the table without a pick."},
 };
+// clang-format on
 
 }  // namespace
 
@@ -50,27 +55,16 @@ W4TableWindow::W4TableWindow(int table, QWidget* owner)
     back.setColor(QPalette::Window, QColor(64, 64, 64));
     setPalette(back);
 
-    lblCboTable_ = new QLabel(this);
-    Describe(lblCboTable_, "lblCboTable", QString());
+    const ScreenControls c = BuildScreen(this, kControls, {.labelText = Qt::white});
+    lblCboTable_ = c.get<QLabel>("lblCboTable");
     QFont heading = lblCboTable_->font();
     heading.setPointSizeF(12);
     heading.setBold(true);
     lblCboTable_->setFont(heading);
-    lblCboTable_->setGeometry(TwipsRect(120, 60, 3060, 330));
-    lblTable_ = new QLabel(this);
-    Describe(lblTable_, "lblTable", QString());
-    lblTable_->setWordWrap(true);
-    lblTable_->setGeometry(TwipsRect(120, 390, 3060, 420));
-    SetTextColour(lblCboTable_, Qt::white);
-    SetTextColour(lblTable_, Qt::white);
+    lblTable_ = c.get<QLabel>("lblTable");
 
-    auto* group = new QButtonGroup(this);
-    for (int i = 0; i < 2; ++i) {
-        const QString caption = Q(w4::kTableColumnCaptions[static_cast<std::size_t>(i)]);
-        auto* o = new QRadioButton(caption, this);
-        Describe(o, QStringLiteral("optTableOne_%1").arg(i), caption,
-                 tr("Show the rows of this column."));
-        o->setGeometry(TwipsRect(120, 840 + i * 255, 3060, 255));
+    optTableOne_ = c.array<QRadioButton, 2>("optTableOne");
+    for (QRadioButton* o : optTableOne_) {
         // White captions on the dark window, light blue under the pointer; the indicator
         // keeps its own colours.
         auto paint = [o](const QColor& colour) {
@@ -81,33 +75,25 @@ W4TableWindow::W4TableWindow(int table, QWidget* owner)
         paint(Qt::white);
         sheet::OnHover(
             o, [paint] { paint(sheet::kHoverBlue); }, [paint] { paint(Qt::white); });
-        group->addButton(o, i);
         connect(o, &QRadioButton::toggled, this, [this](bool on) {
             if (on) fillList();
         });
-        optTableOne_[static_cast<std::size_t>(i)] = o;
     }
 
-    lstTableOne_ = new TableList(this);
-    Describe(lstTableOne_, "lstTableOne", QString(),
-             tr("Click or press Enter on the row of your wages."));
-    lstTableOne_->setGeometry(TwipsRect(120, 1410, 3060, 1890));
+    lstTableOne_ = c.get<PickList>("lstTableOne");
     QPalette listColours = lstTableOne_->palette();
     listColours.setColor(QPalette::Base, QColor(252, 252, 240));
     lstTableOne_->setPalette(listColours);
-    connect(lstTableOne_, &QListWidget::itemClicked, this, &W4TableWindow::pick);
-    connect(lstTableOne_, &QListWidget::itemActivated, this, &W4TableWindow::pick);
+    connect(lstTableOne_, &PickList::picked, this, &W4TableWindow::pick);
 
-    auto* close = new QPushButton(this);
-    Describe(close, "cmdT1Exit", tr("Close"), tr("Close the table without a pick."));
+    auto* close = c.get<QToolButton>("cmdT1Exit");
     close->setIcon(QIcon::fromTheme(QStringLiteral("window-close"),
                                     style()->standardIcon(QStyle::SP_DialogCloseButton)));
-    close->setGeometry(TwipsRect(2700, 3390, 480, 420));
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    close->setIconSize(close->size() * 2 / 3);
+    connect(close, &QToolButton::clicked, this, &QWidget::close);
 
     showTable(table);
     optTableOne_[0]->setChecked(true);
-    lblTable_->setBuddy(lstTableOne_);
 }
 
 void W4TableWindow::showTable(int table) {
@@ -138,11 +124,10 @@ void W4TableWindow::fillList() {
     }
 }
 
-void W4TableWindow::pick(QListWidgetItem* item) {
-    // A click that also activates (single-click desktops) is one pick.
-    if (item == nullptr || pickMade_) return;
+void W4TableWindow::pick(int row) {
+    // The first pick closes the window; the second click of a double-click is no pick.
+    if (pickMade_) return;
     pickMade_ = true;
-    const int row = lstTableOne_->row(item);
     emit picked(row);
     close();
 }

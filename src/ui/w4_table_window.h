@@ -4,11 +4,11 @@
 #include <array>
 
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
 class QRadioButton;
 
 namespace qm::ui {
+
+class PickList;
 
 // Tables 1 and 2 of the Two-Earner/Two-Job Worksheet in a small window that stays on top. A
 // row is picked by a click, Enter or an assistive tool's press; the worksheet that opened the
@@ -29,13 +29,13 @@ class W4TableWindow : public QWidget {
 
   private:
     void fillList();
-    void pick(QListWidgetItem* item);
+    void pick(int row);
 
     int table_ = 1;
     bool pickMade_ = false;
     QLabel* lblCboTable_ = nullptr;
     QLabel* lblTable_ = nullptr;
-    QListWidget* lstTableOne_ = nullptr;
+    PickList* lstTableOne_ = nullptr;
     std::array<QRadioButton*, 2> optTableOne_{};
 };
 

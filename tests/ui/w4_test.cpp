@@ -252,6 +252,74 @@ class W4Test : public QObject {
         QCOMPARE(run_->record.W4AdditionalAmount, 0_usd);
     }
 
+    // A row is picked by a click, by Enter or by an assistive tool's press; moving through the
+    // rows, or selecting one through the accessibility interface, picks nothing.
+    void tableRowsArePickedByEnterAndThePressActionNotBySelection() {
+        run_->record.W4Allowances = 5;
+        start();
+        QWidget* two = open("TwoWork", "frm2Workers");
+        Click(two, "cmdTable1Show_0");
+        auto* list = Find<QListWidget>(tableWindow(two), "lstTableOne");
+        QVERIFY(Activate(tableWindow(two)));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(TextOf(two, "lbl2WkerT1"), QStringLiteral("0"));
+        QTest::keyClick(list, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(two->findChild<W4TableWindow*>() == nullptr);
+        QCOMPARE(TextOf(two, "lbl2WkerT1"), QStringLiteral("1"));
+        QCOMPARE(TextOf(two, "lbl2Wker3"), QStringLiteral("4"));
+        QCOMPARE(run_->record.W4Allowances, 4);
+
+        // All Others, row "$16,001 - $21,000", through the accessible interfaces alone.
+        Click(two, "cmdTable1Show_0");
+        W4TableWindow* table = tableWindow(two);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(table);
+        QAccessibleInterface* allOthers = Accessible(window, "All Others");
+        QVERIFY(allOthers != nullptr);
+        QCOMPARE(allOthers->role(), QAccessible::RadioButton);
+        allOthers->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(Find<QRadioButton>(table, "optTableOne_1")->isChecked());
+        QAccessibleInterface* rows =
+            Accessible(window, "Table 1: If wages from LOWEST paying job are -");
+        QVERIFY(rows != nullptr);
+        QCOMPARE(rows->role(), QAccessible::List);
+        QCOMPARE(rows->childCount(), 11);
+        QAccessibleInterface* row = rows->child(3);
+        QCOMPARE(row->role(), QAccessible::ListItem);
+        QCOMPARE(row->text(QAccessible::Name), QStringLiteral("$16,001 - $21,000"));
+        QCOMPARE(rows->indexOfChild(row), 3);
+        QCOMPARE(row->parent(), rows);
+        QVERIFY(row->rect().intersects(rows->rect()));
+        QAccessibleActionInterface* actions = row->actionInterface();
+        QVERIFY(actions != nullptr);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        // Focusing a row makes it the current one; it is no pick.
+        actions->doAction(QAccessibleActionInterface::setFocusAction());
+        list = Find<QListWidget>(table, "lstTableOne");
+        QCOMPARE(list->currentRow(), 3);
+        QVERIFY(row->state().selected);
+        QVERIFY(two->findChild<W4TableWindow*>() != nullptr);
+        QCOMPARE(TextOf(two, "lbl2WkerT1"), QStringLiteral("1"));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(two->findChild<W4TableWindow*>() == nullptr);
+        QCOMPARE(TextOf(two, "lbl2WkerT1"), QStringLiteral("3"));
+        QCOMPARE(TextOf(two, "lbl2Wker3"), QStringLiteral("2"));
+        QCOMPARE(TextOf(two, "lbl2WkerResult4"), QStringLiteral("3"));
+        QCOMPARE(run_->record.W4Allowances, 2);
+        QVERIFY(!Find(two, "cmdW4Back_0")->isEnabled());
+
+        // The close button picks nothing.
+        Click(two, "cmdTable1Show_0");
+        Click(tableWindow(two), "cmdT1Exit");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(two->findChild<W4TableWindow*>() == nullptr);
+        QCOMPARE(TextOf(two, "lbl2WkerT1"), QStringLiteral("3"));
+    }
+
     void exemptClickAndDoubleClick() {
         start();
         window_->dispatch("W4");

@@ -3,13 +3,16 @@
 // stay out of the program's start-up.
 #include <QFont>
 #include <QObject>
+#include <QPagedPaintDevice>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSoundEffect>
 #include <QString>
 #include <QTextDocument>
 #include <QUrl>
 #include <QWidget>
+#include <functional>
 
 extern "C" {
 
@@ -40,6 +43,31 @@ Q_DECL_EXPORT void QuillmarkPrintText(QWidget* parent, const QString& text,
     const bool selectionOnly = hasSelection && printer.printRange() == QPrinter::Selection;
     document.setPlainText(selectionOnly ? selection : text);
     document.print(&printer);
+}
+
+// A picture printed: the printer asked for (the print dialog with the default printer chosen,
+// or `choose` when given), then the page drawn by `draw`. 0 printed, 1 cancelled, 2 the page
+// could not be drawn; `where` names the printer or the file printed to.
+Q_DECL_EXPORT int QuillmarkPrintPicture(QWidget* parent, const QString& title,
+                                        const std::function<bool(QPrinter&, QWidget*)>& choose,
+                                        const std::function<bool(QPagedPaintDevice&)>& draw,
+                                        QString* where) {
+    QPrinter printer(QPrinter::HighResolution);
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    if (!defaultPrinter.isNull()) printer.setPrinterName(defaultPrinter.printerName());
+    bool chosen = false;
+    if (choose) {
+        chosen = choose(printer, parent);
+    } else {
+        QPrintDialog dialog(&printer, parent);
+        dialog.setWindowTitle(title);
+        chosen = dialog.exec() == QDialog::Accepted;
+    }
+    if (!chosen) return 1;
+    if (where != nullptr)
+        *where = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
+                                                               : printer.printerName();
+    return draw(printer) ? 0 : 2;
 }
 
 }  // extern "C"
