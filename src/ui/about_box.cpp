@@ -42,9 +42,7 @@ AboutBox* AboutBox::open(QWidget* parent) {
         box = new AboutBox(parent);
         CentreOnScreen(box);
     }
-    box->show();
-    box->raise();
-    box->activateWindow();
+    BringForward(box);
     return box;
 }
 

@@ -40,9 +40,7 @@ CalendarPopup* CalendarPopup::open(QWidget* parent) {
         popup = new CalendarPopup(parent);
         CentreOnScreen(popup);
     }
-    popup->show();
-    popup->raise();
-    popup->activateWindow();
+    BringForward(popup);
     return popup;
 }
 

@@ -22,6 +22,12 @@ void CentreOnScreen(QWidget* window) {
         window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
+void BringForward(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 QFont ScreenFont(double points) {
     QFont f;
     f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),

@@ -32,6 +32,9 @@ inline QRect TwipsRect(int left, int top, int width, int height) {
 // Places a top-level window in the middle of the free area of its screen.
 void CentreOnScreen(QWidget* window);
 
+// Shows a window of its own and brings it in front of the others, ready for the keyboard.
+void BringForward(QWidget* window);
+
 // The dialogs' caption colours: dark grey, blue under the pointer.
 inline const QColor kDialogText(64, 64, 64);
 inline const QColor kDialogHover(128, 128, 255);

@@ -59,9 +59,7 @@ HelpWindow* HelpWindow::open(QWidget* owner, const QString& helpDir, const QStri
     static QPointer<HelpWindow> window;
     if (!window) window = new HelpWindow(helpDir, owner);
     window->showKeyword(book, keyword);
-    window->show();
-    window->raise();
-    window->activateWindow();
+    BringForward(window);
     return window;
 }
 

@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
-#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 #include <algorithm>
@@ -57,12 +56,9 @@ W4Certificate* W4Certificate::open(Session& session, QWidget* parent) {
     if (current && &current->session_ != &session) delete current;
     if (!current) {
         current = new W4Certificate(session, parent);
-        if (QScreen* screen = current->screen())
-            current->move(screen->availableGeometry().center() - current->rect().center());
+        CentreOnScreen(current);
     }
-    current->show();
-    current->raise();
-    current->activateWindow();
+    BringForward(current);
     return current;
 }
 

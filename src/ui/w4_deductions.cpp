@@ -49,16 +49,15 @@ constexpr const char* kLine10 =
 constexpr const char* kChoose = "Choose the standard deduction of your filing status.";
 constexpr const char* kPage1 = "pnlDednAdj_0";
 constexpr const char* kPage2 = "pnlDednAdj_1";
-constexpr unsigned kWrap = kWordWrap;
 
 // clang-format off
 constexpr ControlSpec kControls[] = {
     // name                  kind           left, top, width, height   caption, hint, buddy, page
-    {kPage1, K::kPanel, {0, 0, 7380, 5100}, "Page 1"},
-    {kPage2, K::kPanel, {0, 0, 7380, 5100}, "Page 2"},
+    PagePanel(kPage1, "Page 1"),
+    PagePanel(kPage2, "Page 2"),
 
-    {"lblTitle_0", K::kLabel, {120, 60, 5400, 360}, kTitle, "", nullptr, kPage1},
-    {"lblPage_0", K::kLabel, {6300, 90, 900, 240}, "Page 1", "", nullptr, kPage1},
+    PageTitle("lblTitle_0", kTitle, kPage1),
+    PageNumber("lblPage_0", "Page 1", kPage1),
     {"lblNote", K::kLabel, {120, 450, 7080, 420},
      "Note:  Use this worksheet only if you plan to itemize deductions or claim adjustments to "
      "income on your 1998 tax return.", "", nullptr, kPage1, nullptr, kWrap},
@@ -80,11 +79,10 @@ constexpr ControlSpec kControls[] = {
     {"lblLine3", K::kLabel, {120, 3660, 5700, 420}, kLine3, "", "lblSubTotal", kPage1, nullptr,
      kWrap},
     {"lblSubTotal", K::kResult, {5940, 3660, 1260, 300}, kLine3, "", nullptr, kPage1},
-    {"cmdW4Back_0", K::kToolButton, {6690, 4320, 510, 510}, "Next Page", "Next Page", nullptr,
-     kPage1},
+    PageButton("cmdW4Back_0", {6690, 4320, 510, 510}, "Next Page", kPage1),
 
-    {"lblTitle_1", K::kLabel, {120, 60, 5400, 360}, kTitle, "", nullptr, kPage2},
-    {"lblPage_1", K::kLabel, {6300, 90, 900, 240}, "Page 2", "", nullptr, kPage2},
+    PageTitle("lblTitle_1", kTitle, kPage2),
+    PageNumber("lblPage_1", "Page 2", kPage2),
     {"lblLine4", K::kLabel, {120, 450, 5700, 420}, kLine4, "", "txtAdjustments", kPage2, nullptr,
      kWrap},
     {"txtAdjustments", K::kMoneyBox, {5940, 450, 1260, 300}, kLine4,
@@ -107,10 +105,8 @@ constexpr ControlSpec kControls[] = {
     {"lblLine10", K::kLabel, {120, 3210, 5700, 840}, kLine10, "", "lblTotal10", kPage2, nullptr,
      kWrap},
     {"lblTotal10", K::kResult, {5940, 3210, 1260, 300}, kLine10, "", nullptr, kPage2},
-    {"cmdW4Back_1", K::kToolButton, {120, 4320, 510, 510}, "Previous Page", "Previous Page",
-     nullptr, kPage2},
-    {"cmdPersWrkCalc", K::kToolButton, {6690, 4320, 510, 510}, "Calculate", "Calculate", nullptr,
-     kPage2},
+    PageButton("cmdW4Back_1", {120, 4320, 510, 510}, "Previous Page", kPage2),
+    PageButton("cmdPersWrkCalc", {6690, 4320, 510, 510}, "Calculate", kPage2),
 };
 // clang-format on
 
@@ -118,10 +114,7 @@ constexpr ControlSpec kControls[] = {
 
 DeductionsSheet::DeductionsSheet(Session& session, QWidget* parent)
     : QWidget(parent), session_(session) {
-    setObjectName(QStringLiteral("frmDednAdj"));
-    setWindowTitle(tr(kTitle));
-    setAccessibleName(windowTitle());
-    setFont(ScreenFont(8.25));
+    StartSheet(this, "frmDednAdj", tr(kTitle));
     auto* hover = new HoverColours(kHoverBlue, kDarkGrey, false, this);
     c_ = BuildScreen(this, kControls, {.labelText = kDarkGrey, .hover = hover});
     pages_ = FinishSheet(this, c_, kControls, QStringLiteral("pnlDednAdj"),

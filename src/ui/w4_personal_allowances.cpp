@@ -29,16 +29,15 @@ constexpr const char* kLineH =
     "exemptions you claim on your return.";
 constexpr const char* kPage1 = "pnlW4PersWkSht_0";
 constexpr const char* kPage2 = "pnlW4PersWkSht_1";
-constexpr unsigned kWrap = kWordWrap;
 
 // clang-format off
 constexpr ControlSpec kControls[] = {
     // name                  kind           left, top, width, height   caption, hint, buddy, page
-    {kPage1, K::kPanel, {0, 0, 7380, 5100}, "Page 1"},
-    {kPage2, K::kPanel, {0, 0, 7380, 5100}, "Page 2"},
+    PagePanel(kPage1, "Page 1"),
+    PagePanel(kPage2, "Page 2"),
 
-    {"lblPersWorkpt1", K::kLabel, {120, 60, 5400, 360}, kTitle, "", nullptr, kPage1},
-    {"lblPage_0", K::kLabel, {6300, 90, 900, 240}, "Page 1", "", nullptr, kPage1},
+    PageTitle("lblPersWorkpt1", kTitle, kPage1),
+    PageNumber("lblPage_0", "Page 1", kPage1),
     {"chkPersWkShtA_0", K::kCheck, {120, 480, 1560, 255}, "A.  Enter \"X\":",
      "Tick for yourself if no one else can claim you as a dependent.", nullptr, kPage1},
     {"lblItem1", K::kLabel, {1740, 510, 5460, 240},
@@ -66,11 +65,10 @@ constexpr ControlSpec kControls[] = {
      "E.  Check if you will file as Head of Household on your tax return (see conditions under "
      "Head Of Household in Help).", "Tick if you will file as head of household.", nullptr,
      kPage1},
-    {"cmdW4Back_0", K::kToolButton, {6540, 4260, 510, 510}, "Next Page", "Next Page", nullptr,
-     kPage1},
+    PageButton("cmdW4Back_0", {6540, 4260, 510, 510}, "Next Page", kPage1),
 
-    {"lblPersWorkpt2", K::kLabel, {120, 60, 5400, 360}, kTitle, "", nullptr, kPage2},
-    {"lblPage_1", K::kLabel, {6300, 90, 900, 240}, "Page 2", "", nullptr, kPage2},
+    PageTitle("lblPersWorkpt2", kTitle, kPage2),
+    PageNumber("lblPage_1", "Page 2", kPage2),
     {"chkPersWkShtA_3", K::kCheck, {120, 450, 5880, 420},
      "F.  Check if you have at least $1,500 of child or dependent care expenses for which you "
      "plan to claim a credit.",
@@ -101,10 +99,8 @@ constexpr ControlSpec kControls[] = {
      "on line 5 of Form W-4.", "", nullptr, kPage2},
     {"lblForAccuracy", K::kLabel, {5760, 3210, 1440, 840},
      "For accuracy, complete all worksheets that apply.", "", nullptr, kPage2, nullptr, kWrap},
-    {"cmdW4Back_1", K::kToolButton, {120, 4530, 480, 480}, "Previous Page", "Previous Page",
-     nullptr, kPage2},
-    {"cmdPersWrkCalc_0", K::kToolButton, {6570, 4530, 480, 480}, "Calculate", "Calculate",
-     nullptr, kPage2},
+    PageButton("cmdW4Back_1", {120, 4530, 480, 480}, "Previous Page", kPage2),
+    PageButton("cmdPersWrkCalc_0", {6570, 4530, 480, 480}, "Calculate", kPage2),
 };
 // clang-format on
 
@@ -112,10 +108,7 @@ constexpr ControlSpec kControls[] = {
 
 PersonalAllowancesSheet::PersonalAllowancesSheet(Session& session, QWidget* parent)
     : QWidget(parent), session_(session) {
-    setObjectName(QStringLiteral("frmPersWkSht"));
-    setWindowTitle(tr(kTitle));
-    setAccessibleName(windowTitle());
-    setFont(ScreenFont(8.25));
+    StartSheet(this, "frmPersWkSht", tr(kTitle));
     c_ = BuildScreen(this, kControls, {.labelText = kDarkGrey});
     // The instructions are the form's small print.
     for (auto* b : c_.array<QPushButton, 3>("cmsInstructions"))

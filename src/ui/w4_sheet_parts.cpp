@@ -86,6 +86,13 @@ QIcon PictureFor(const QWidget* w, const QString& name) {
 
 }  // namespace
 
+void StartSheet(QWidget* screen, const char* objectName, const QString& title) {
+    screen->setObjectName(QString::fromLatin1(objectName));
+    screen->setWindowTitle(title);
+    screen->setAccessibleName(title);
+    screen->setFont(ScreenFont(8.25));
+}
+
 void AcceptCounts(QLineEdit* box, int minimum, int maximum) {
     new CountRule(box, minimum, maximum);
     box->setAlignment(Qt::AlignCenter);

@@ -19,6 +19,30 @@ inline const QColor kHoverBlue(128, 128, 255);
 inline const QColor kDarkGrey(64, 64, 64);
 inline const QColor kInstructionBlue(0, 0, 192);
 
+// The worksheets' long captions wrap.
+constexpr unsigned kWrap = kWordWrap;
+
+// The rows every worksheet page starts with: the page's panel, and at its top the worksheet's
+// title and the page number.
+constexpr ControlSpec PagePanel(const char* panel, const char* caption) {
+    return {panel, ControlKind::kPanel, {0, 0, 7380, 5100}, caption};
+}
+constexpr ControlSpec PageTitle(const char* name, const char* title, const char* panel) {
+    return {name, ControlKind::kLabel, {120, 60, 5400, 360}, title, "", nullptr, panel};
+}
+constexpr ControlSpec PageNumber(const char* name, const char* caption, const char* panel) {
+    return {name, ControlKind::kLabel, {6300, 90, 900, 240}, caption, "", nullptr, panel};
+}
+// A picture button on a page, named by its caption, which is also its hint unless one is given.
+constexpr ControlSpec PageButton(const char* name, TwipsPlace at, const char* caption,
+                                 const char* panel, const char* hint = nullptr) {
+    return {name, ControlKind::kToolButton, at, caption, hint != nullptr ? hint : caption, nullptr,
+            panel};
+}
+
+// Names a worksheet screen and gives it the worksheets' font.
+void StartSheet(QWidget* screen, const char* objectName, const QString& title);
+
 // Makes `box` take a whole count from `minimum` to `maximum`, or stay blank. Whatever puts text
 // into it (typing, pasting, the program, an assistive tool), a text that is not such a count
 // never stays: the last acceptable text comes back, so the box always shows what is used.

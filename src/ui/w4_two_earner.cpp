@@ -48,16 +48,15 @@ constexpr const char* kPaydays = "Enter number of paydays";
 
 constexpr const char* kPage1 = "pnl2Workers_0";
 constexpr const char* kPage2 = "pnl2Workers_1";
-constexpr unsigned kWrap = kWordWrap;
 
 // clang-format off
 constexpr ControlSpec kControls[] = {
     // name                  kind           left, top, width, height   caption, hint, buddy, page
-    {kPage1, K::kPanel, {0, 0, 7380, 5100}, "Page 1"},
-    {kPage2, K::kPanel, {0, 0, 7380, 5100}, "Page 2"},
+    PagePanel(kPage1, "Page 1"),
+    PagePanel(kPage2, "Page 2"),
 
-    {"lblTitle_0", K::kLabel, {120, 60, 5400, 360}, kTitle, "", nullptr, kPage1},
-    {"lblPage_0", K::kLabel, {6300, 90, 900, 240}, "Page 1", "", nullptr, kPage1},
+    PageTitle("lblTitle_0", kTitle, kPage1),
+    PageNumber("lblPage_0", "Page 1", kPage1),
     {"lblNote_0", K::kLabel, {120, 450, 7080, 420},
      "Note: Use this worksheet only if the instructions for line H on the Personal Allowances "
      "Worksheet direct you here.", "", nullptr, kPage1, nullptr, kWrap},
@@ -79,11 +78,10 @@ constexpr ControlSpec kControls[] = {
      "Note: If line 1 is LESS THAN line 2, enter -0- on form W-4, line 5. complete lines 4-9 to "
      "calculate the additional withholding amount necessary to avoid a year end tax bill.", "",
      nullptr, kPage1, nullptr, kWrap},
-    {"cmdW4Back_0", K::kToolButton, {6690, 4320, 510, 510}, "Next Page", "Next Page", nullptr,
-     kPage1},
+    PageButton("cmdW4Back_0", {6690, 4320, 510, 510}, "Next Page", kPage1),
 
-    {"lblTitle_1", K::kLabel, {120, 60, 5400, 360}, kTitle, "", nullptr, kPage2},
-    {"lblPage_1", K::kLabel, {6300, 90, 900, 240}, "Page 2", "", nullptr, kPage2},
+    PageTitle("lblTitle_1", kTitle, kPage2),
+    PageNumber("lblPage_1", "Page 2", kPage2),
     {"lblLine4", K::kLabel, {120, 480, 5700, 240}, kLine4, "", "lbl2WkerResult4", kPage2},
     {"lbl2WkerResult4", K::kResult, {6180, 450, 780, 300}, kLine4, "", nullptr, kPage2},
     {"lblLine5", K::kLabel, {120, 810, 5700, 240}, kLine5, "", "lbl2WkerResult5", kPage2},
@@ -108,14 +106,11 @@ constexpr ControlSpec kControls[] = {
      nullptr, kAlignRight},
     {"txtNumPayDays", K::kTextBox, {5940, 3600, 780, 300}, kPaydays,
      "Enter the number of paydays left in the year, 1 to 366.", nullptr, kPage2},
-    {"cmdW4Back_1", K::kToolButton, {120, 4320, 510, 510}, "Previous Page", "Previous Page",
-     nullptr, kPage2},
-    {"cmdW4Back_2", K::kToolButton, {720, 4320, 510, 510}, "Calendar",
-     "Open a calendar to count the paydays left in the year.", nullptr, kPage2},
-    {"cmdPersWrkCalc_0", K::kToolButton, {6090, 4320, 510, 510}, "Calculate", "Calculate",
-     nullptr, kPage2},
-    {"cmdPersWrkCalc_1", K::kToolButton, {6690, 4320, 510, 510}, "Form W4", "Form W4", nullptr,
-     kPage2},
+    PageButton("cmdW4Back_1", {120, 4320, 510, 510}, "Previous Page", kPage2),
+    PageButton("cmdW4Back_2", {720, 4320, 510, 510}, "Calendar", kPage2,
+               "Open a calendar to count the paydays left in the year."),
+    PageButton("cmdPersWrkCalc_0", {6090, 4320, 510, 510}, "Calculate", kPage2),
+    PageButton("cmdPersWrkCalc_1", {6690, 4320, 510, 510}, "Form W4", kPage2),
 };
 // clang-format on
 
@@ -123,10 +118,7 @@ constexpr ControlSpec kControls[] = {
 
 TwoEarnerSheet::TwoEarnerSheet(Session& session, QWidget* parent)
     : QWidget(parent), session_(session) {
-    setObjectName(QStringLiteral("frm2Workers"));
-    setWindowTitle(tr(kTitle));
-    setAccessibleName(windowTitle());
-    setFont(ScreenFont(8.25));
+    StartSheet(this, "frm2Workers", tr(kTitle));
     c_ = BuildScreen(this, kControls, {.labelText = kDarkGrey});
     pages_ = FinishSheet(this, c_, kControls, QStringLiteral("pnl2Workers"),
                          {"lblTitle_0", "lblTitle_1"});
@@ -172,9 +164,7 @@ void TwoEarnerSheet::openTable(int table) {
         // The rows in view are the rows a pick is read from.
         tableWindow_->showTable(table);
     }
-    tableWindow_->show();
-    tableWindow_->raise();
-    tableWindow_->activateWindow();
+    BringForward(tableWindow_);
 }
 
 void TwoEarnerSheet::tablePicked(int row) {

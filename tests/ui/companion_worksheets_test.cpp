@@ -17,31 +17,10 @@
 
 namespace qm::ui::test {
 
-class CompanionWorksheetsTest : public QObject {
+class CompanionWorksheetsTest : public QObject, ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<Run> run_;
-    std::unique_ptr<MainWindow> window_;
-
-    MainWindow* start() {
-        window_ = std::make_unique<MainWindow>(*run_->session);
-        window_->setSoundsEnabled(false);
-        if (!Activate(window_.get())) qFatal("the main window did not become active");
-        return window_.get();
-    }
-    QWidget* screen() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (QMdiSubWindow* sub : window_->mdiArea()->subWindowList())
-            if (sub->isVisible()) return sub->widget();
-        return nullptr;
-    }
-    void chooseItem(const QString& key) {
-        NavigationItem* item = window_->navigationBar()->item(key);
-        QVERIFY(item != nullptr);
-        window_->navigationBar()->setCurrentWidget(item->parentWidget());
-        QTest::mouseClick(item, Qt::LeftButton);
-    }
-    QString total() { return Find<QLineEdit>(screen(), "lblMultiTotal")->text(); }
+    QString total() { return Find<QLineEdit>(screenInView(), "lblMultiTotal")->text(); }
     // The message box the screen left open, closed after reading.
     QMessageBox* takeMessage() {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -61,18 +40,18 @@ class CompanionWorksheetsTest : public QObject {
 
     void totalGoesToTheWorksheetAsMonthlyIncome() {
         chooseItem("Multi");
-        QCOMPARE(screen()->objectName(), QStringLiteral("frmMultiCheck"));
-        TypeInto(screen(), "txtCheck1", "1000");
-        Click(screen(), "optSelectETW_0");
-        TypeInto(screen(), "txtCheck2", "500");
-        Click(screen(), "optSelectMonthly_1");
-        Click(screen(), "cmdCalc");
+        QCOMPARE(screenInView()->objectName(), QStringLiteral("frmMultiCheck"));
+        TypeInto(screenInView(), "txtCheck1", "1000");
+        Click(screenInView(), "optSelectETW_0");
+        TypeInto(screenInView(), "txtCheck2", "500");
+        Click(screenInView(), "optSelectMonthly_1");
+        Click(screenInView(), "cmdCalc");
         QCOMPARE(total(), QStringLiteral("$2,666.67"));
         QCOMPARE(run_->record.MultiCheckTotal, 2666.67_usd);
 
-        Click(screen(), "cmdGoBack");
-        QCOMPARE(screen()->objectName(), QStringLiteral("frmMain"));
-        auto* sheet = qobject_cast<MainWorksheet*>(screen());
+        Click(screenInView(), "cmdGoBack");
+        QCOMPARE(screenInView()->objectName(), QStringLiteral("frmMain"));
+        auto* sheet = qobject_cast<MainWorksheet*>(screenInView());
         QCOMPARE(sheet->incomeEntry(), QStringLiteral("2666.67"));
         QVERIFY(Find<QRadioButton>(sheet, "optFrequency_3")->isChecked());
         QCOMPARE(sheet->hoursEntry(), QStringLiteral("173.33"));  // Monthly's hours, as a click
@@ -81,25 +60,25 @@ class CompanionWorksheetsTest : public QObject {
     // The total is worked out from the amounts the boxes show when Calculate is pressed.
     void calculateUsesTheAmountShownNow() {
         chooseItem("Multi");
-        TypeInto(screen(), "txtCheck1", "100");
-        Click(screen(), "optSelectWeek_0");
-        Click(screen(), "cmdCalc");
+        TypeInto(screenInView(), "txtCheck1", "100");
+        Click(screenInView(), "optSelectWeek_0");
+        Click(screenInView(), "cmdCalc");
         QCOMPARE(total(), QStringLiteral("$433.33"));
-        TypeInto(screen(), "txtCheck1", "200");
-        Click(screen(), "cmdCalc");
+        TypeInto(screenInView(), "txtCheck1", "200");
+        Click(screenInView(), "cmdCalc");
         QCOMPARE(total(), QStringLiteral("$866.67"));
-        TypeInto(screen(), "txtCheck1", "");
-        Click(screen(), "cmdCalc");
+        TypeInto(screenInView(), "txtCheck1", "");
+        Click(screenInView(), "cmdCalc");
         QCOMPARE(total(), QStringLiteral("$0.00"));
     }
 
     void aCheckWithoutFrequencyIsRefusedWithAQuestion() {
         chooseItem("Multi");
-        TypeInto(screen(), "txtCheck1", "100");
-        Click(screen(), "optSelectWeek_0");
-        Click(screen(), "cmdCalc");
-        TypeInto(screen(), "txtCheck2", "50");
-        Click(screen(), "cmdCalc");
+        TypeInto(screenInView(), "txtCheck1", "100");
+        Click(screenInView(), "optSelectWeek_0");
+        Click(screenInView(), "cmdCalc");
+        TypeInto(screenInView(), "txtCheck2", "50");
+        Click(screenInView(), "cmdCalc");
         QMessageBox* box = takeMessage();
         QVERIFY(box != nullptr);
         QCOMPARE(box->windowTitle(), QStringLiteral("Missed Check Frequency"));
@@ -115,7 +94,7 @@ class CompanionWorksheetsTest : public QObject {
     // the options and the total by name.
     void usableThroughTheAccessibilityInterface() {
         chooseItem("Multi");
-        QWidget* s = screen();
+        QWidget* s = screenInView();
         QAccessibleInterface* row =
             QAccessible::queryAccessibleInterface(Find(s, "pnlMultiHoldCk_2"));
         QCOMPARE(row->text(QAccessible::Name), QStringLiteral("Check 3"));
@@ -139,7 +118,7 @@ class CompanionWorksheetsTest : public QObject {
     }
 
     void analysisNeedsACalculationFirst() {
-        QCOMPARE(screen()->objectName(), QStringLiteral("frmMain"));
+        QCOMPARE(screenInView()->objectName(), QStringLiteral("frmMain"));
         chooseItem("Analysis");
         QMessageBox* box = takeMessage();
         QVERIFY(box != nullptr);
@@ -149,20 +128,20 @@ class CompanionWorksheetsTest : public QObject {
         QCOMPARE(box->icon(), QMessageBox::Warning);
         QCOMPARE(box->windowModality(), Qt::ApplicationModal);
         box->close();
-        QCOMPARE(screen()->objectName(), QStringLiteral("frmMain"));
+        QCOMPARE(screenInView()->objectName(), QStringLiteral("frmMain"));
     }
 
     void analysisOfTheWorkedExampleWithItsChart() {
-        TypeInto(screen(), "txtIncome", "500");
-        Click(screen(), "optFrequency_0");
-        Click(screen(), "optStatus_1");
-        TypeIntoCombo(screen(), "cboExemptions", "1");
-        TypeInto(screen(), "txtHours", "40");
-        Click(screen(), "cmdToolBar_0");
-        QCOMPARE(Display(screen()), QString::fromLatin1(kWorkedExampleStub));
+        TypeInto(screenInView(), "txtIncome", "500");
+        Click(screenInView(), "optFrequency_0");
+        Click(screenInView(), "optStatus_1");
+        TypeIntoCombo(screenInView(), "cboExemptions", "1");
+        TypeInto(screenInView(), "txtHours", "40");
+        Click(screenInView(), "cmdToolBar_0");
+        QCOMPARE(Display(screenInView()), QString::fromLatin1(kWorkedExampleStub));
 
         chooseItem("Analysis");
-        QWidget* s = screen();
+        QWidget* s = screenInView();
         QCOMPARE(s->objectName(), QStringLiteral("frmAnalysis"));
         const auto figure = [s](int i) {
             return Find<QLineEdit>(s, QStringLiteral("lblOne_%1").arg(i))->text();

@@ -13,18 +13,9 @@ Q_DECLARE_METATYPE(qm::Currency)
 
 namespace qm::ui::test {
 
-class LocalTaxRaiseTest : public QObject {
+class LocalTaxRaiseTest : public QObject, WorksheetFixture {
     Q_OBJECT
 
-    std::unique_ptr<Run> run_;
-    std::unique_ptr<MainWorksheet> sheet_;
-
-    MainWorksheet* openWorksheet() {
-        sheet_ = std::make_unique<MainWorksheet>(*run_->session);
-        run_->session->worksheetProvider = [this] { return sheet_.get(); };
-        if (!Activate(sheet_.get())) qFatal("the worksheet did not become active");
-        return sheet_.get();
-    }
     LocalTaxRaiseDialog* dialog() { return run_->session->localTaxDialog(); }
     QString stubLine(int index) { return Display(sheet_.get()).split('\n').value(index); }
 

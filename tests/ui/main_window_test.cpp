@@ -24,33 +24,8 @@
 
 namespace qm::ui::test {
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, ProgramFixture {
     Q_OBJECT
-
-    std::unique_ptr<Run> run_;
-    std::unique_ptr<MainWindow> window_;
-
-    MainWindow* start() {
-        window_.reset();
-        window_ = std::make_unique<MainWindow>(*run_->session);
-        window_->setSoundsEnabled(false);
-        if (!Activate(window_.get())) qFatal("the main window did not become active");
-        return window_.get();
-    }
-    // The screens open in the main window, leaving out those already closing.
-    QStringList openScreens() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QStringList names;
-        for (QMdiSubWindow* sub : window_->mdiArea()->subWindowList())
-            if (sub->isVisible()) names << sub->widget()->objectName();
-        return names;
-    }
-    void chooseItem(const QString& key) {
-        NavigationItem* item = window_->navigationBar()->item(key);
-        QVERIFY(item != nullptr);
-        window_->navigationBar()->setCurrentWidget(item->parentWidget());
-        QTest::mouseClick(item, Qt::LeftButton);
-    }
 
   private slots:
     void init() { run_ = std::make_unique<Run>(); }

@@ -42,44 +42,15 @@ QStringList Entries(QComboBox* combo) {
     return entries;
 }
 
-// The control of that name as assistive technology finds it: by its own name, or through the
-// caption label that names it (lists are named by their label's relation).
-QAccessibleInterface* FindAccessible(QAccessibleInterface* node, const QString& name) {
-    if (node->text(QAccessible::Name) == name) {
-        if (node->role() != QAccessible::StaticText) return node;
-        const auto labelled = node->relations(QAccessible::Labelled);
-        if (!labelled.isEmpty()) return labelled.first().first;
-    }
-    for (int i = 0; i < node->childCount(); ++i)
-        if (QAccessibleInterface* found = FindAccessible(node->child(i), name)) return found;
-    return nullptr;
-}
-
 }  // namespace
 
-class StateOptionsTest : public QObject {
+class StateOptionsTest : public QObject, ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<Run> run_;
-    std::unique_ptr<MainWindow> window_;
-
-    void start() {
-        window_.reset();
-        window_ = std::make_unique<MainWindow>(*run_->session);
-        window_->setSoundsEnabled(false);
-        if (!Activate(window_.get())) qFatal("the main window did not become active");
-    }
     void restart() {
         window_.reset();
         run_->restart();
         start();
-    }
-    QStringList openScreens() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QStringList names;
-        for (QMdiSubWindow* sub : window_->mdiArea()->subWindowList())
-            if (sub->isVisible()) names << sub->widget()->objectName();
-        return names;
     }
     QWidget* sheet() { return window_->worksheet(); }
     // The options screen when it is open and not closing.
@@ -87,12 +58,6 @@ class StateOptionsTest : public QObject {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         auto* s = window_->findChild<StateOptions*>("frmState");
         return s != nullptr && s->isVisible() ? s : nullptr;
-    }
-    void chooseItem(const QString& key) {
-        NavigationItem* item = window_->navigationBar()->item(key);
-        QVERIFY(item != nullptr);
-        window_->navigationBar()->setCurrentWidget(item->parentWidget());
-        QTest::mouseClick(item, Qt::LeftButton);
     }
     // Opens the options screen by picking the state on the worksheet.
     QWidget* pickOnWorksheet(const QString& state) {

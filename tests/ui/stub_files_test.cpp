@@ -12,19 +12,8 @@
 
 namespace qm::ui::test {
 
-class StubFilesTest : public QObject {
+class StubFilesTest : public QObject, WorksheetFixture {
     Q_OBJECT
-
-    std::unique_ptr<Run> run_;
-    std::unique_ptr<MainWorksheet> sheet_;
-
-    MainWorksheet* openWorksheet() {
-        sheet_.reset();
-        sheet_ = std::make_unique<MainWorksheet>(*run_->session);
-        run_->session->worksheetProvider = [this] { return sheet_.get(); };
-        if (!Activate(sheet_.get())) qFatal("the worksheet did not become active");
-        return sheet_.get();
-    }
 
     static QByteArray Read(const QString& path) {
         QFile file(path);

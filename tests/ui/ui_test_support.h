@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +15,9 @@
 #include "core/currency.h"
 #include "core/pay_record.h"
 #include "settings/qt_settings_store.h"
+#include "ui/main_window.h"
+#include "ui/main_worksheet.h"
+#include "ui/navigation_bar.h"
 #include "ui/session.h"
 
 namespace qm {
@@ -124,10 +129,77 @@ inline bool PressAccessibly(QWidget* w) {
     return DoAccessibly(w, QAccessibleActionInterface::pressAction()) ||
            DoAccessibly(w, QAccessibleActionInterface::toggleAction());
 }
+// The control of that name as assistive technology finds it, searched depth first: by its own
+// name, or through the caption label that names it (lists are named by their label's relation).
+inline QAccessibleInterface* FindAccessible(QAccessibleInterface* node, const QString& name) {
+    if (node == nullptr) return nullptr;
+    if (node->text(QAccessible::Name) == name) {
+        if (node->role() != QAccessible::StaticText) return node;
+        const auto labelled = node->relations(QAccessible::Labelled);
+        if (!labelled.isEmpty()) return labelled.first().first;
+    }
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* found = FindAccessible(node->child(i), name)) return found;
+    return nullptr;
+}
 inline QString AccessibleValue(QWidget* w) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
     return a != nullptr ? a->text(QAccessible::Value) : QString();
 }
+
+// What a test of the whole program holds: a run and the main window over it. A test class
+// derives from QObject first and from this second.
+struct ProgramFixture {
+    std::unique_ptr<Run> run_;
+    std::unique_ptr<MainWindow> window_;
+
+    // The main window afresh (the one before closed first), shown and active, its sounds off.
+    MainWindow* start() {
+        window_.reset();
+        window_ = std::make_unique<MainWindow>(*run_->session);
+        window_->setSoundsEnabled(false);
+        if (!Activate(window_.get())) qFatal("the main window did not become active");
+        return window_.get();
+    }
+    // The screens open in the main window, leaving out those already closing.
+    QStringList openScreens() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList names;
+        for (QMdiSubWindow* sub : window_->mdiArea()->subWindowList())
+            if (sub->isVisible()) names << sub->widget()->objectName();
+        return names;
+    }
+    // The screen in view, leaving out those closing; nullptr when none is.
+    QWidget* screenInView() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QMdiSubWindow* sub : window_->mdiArea()->subWindowList())
+            if (sub->isVisible()) return sub->widget();
+        return nullptr;
+    }
+    // Clicks a navigation item, its group shown first, as a user does.
+    void chooseItem(const QString& key) {
+        NavigationItem* item = window_->navigationBar()->item(key);
+        QVERIFY(item != nullptr);
+        window_->navigationBar()->setCurrentWidget(item->parentWidget());
+        QTest::mouseClick(item, Qt::LeftButton);
+    }
+};
+
+// What a test of the main worksheet alone holds: a run and the worksheet, which the run's
+// session knows as the program's worksheet.
+struct WorksheetFixture {
+    std::unique_ptr<Run> run_;
+    std::unique_ptr<MainWorksheet> sheet_;
+
+    // The worksheet afresh (the one before closed first), shown and active.
+    MainWorksheet* openWorksheet() {
+        sheet_.reset();
+        sheet_ = std::make_unique<MainWorksheet>(*run_->session);
+        run_->session->worksheetProvider = [this] { return sheet_.get(); };
+        if (!Activate(sheet_.get())) qFatal("the worksheet did not become active");
+        return sheet_.get();
+    }
+};
 
 inline QString Display(QWidget* root) {
     return Find<QPlainTextEdit>(root, "rtfDisplay")->toPlainText();

@@ -40,35 +40,17 @@ class PaintCounter : public QObject {
     }
 };
 
-// The accessible interface named `name` under `root`, searched depth first.
-QAccessibleInterface* Accessible(QAccessibleInterface* root, const QString& name) {
-    if (root == nullptr) return nullptr;
-    if (root->text(QAccessible::Name) == name) return root;
-    for (int i = 0; i < root->childCount(); ++i)
-        if (QAccessibleInterface* found = Accessible(root->child(i), name)) return found;
-    return nullptr;
-}
-
 }  // namespace
 
-class W4Test : public QObject {
+class W4Test : public QObject, ProgramFixture {
     Q_OBJECT
 
-    std::unique_ptr<Run> run_;
-    std::unique_ptr<MainWindow> window_;
-
-    MainWindow* start() {
-        window_ = std::make_unique<MainWindow>(*run_->session);
-        window_->setSoundsEnabled(false);
-        if (!Activate(window_.get())) qFatal("the main window did not become active");
-        return window_.get();
-    }
     // Chooses a navigation item and returns the screen it shows.
     QWidget* open(const QString& key, const QString& screenName) {
-        window_->dispatch(key);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QWidget* screen = window_->findChild<QWidget*>(screenName);
-        if (screen == nullptr) qFatal("no screen %s", qPrintable(screenName));
+        chooseItem(key);
+        QWidget* screen = screenInView();
+        if (screen == nullptr || screen->objectName() != screenName)
+            qFatal("no screen %s", qPrintable(screenName));
         return screen;
     }
     W4TableWindow* tableWindow(QWidget* sheet) {
@@ -277,13 +259,13 @@ class W4Test : public QObject {
         Click(two, "cmdTable1Show_0");
         W4TableWindow* table = tableWindow(two);
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(table);
-        QAccessibleInterface* allOthers = Accessible(window, "All Others");
+        QAccessibleInterface* allOthers = FindAccessible(window, "All Others");
         QVERIFY(allOthers != nullptr);
         QCOMPARE(allOthers->role(), QAccessible::RadioButton);
         allOthers->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(Find<QRadioButton>(table, "optTableOne_1")->isChecked());
         QAccessibleInterface* rows =
-            Accessible(window, "Table 1: If wages from LOWEST paying job are -");
+            FindAccessible(window, "Table 1: If wages from LOWEST paying job are -");
         QVERIFY(rows != nullptr);
         QCOMPARE(rows->role(), QAccessible::List);
         QCOMPARE(rows->childCount(), 11);

@@ -14,19 +14,8 @@
 
 namespace qm::ui::test {
 
-class WorksheetTest : public QObject {
+class WorksheetTest : public QObject, WorksheetFixture {
     Q_OBJECT
-
-    std::unique_ptr<Run> run_;
-    std::unique_ptr<MainWorksheet> sheet_;
-
-    MainWorksheet* openWorksheet() {
-        sheet_.reset();
-        sheet_ = std::make_unique<MainWorksheet>(*run_->session);
-        run_->session->worksheetProvider = [this] { return sheet_.get(); };
-        if (!Activate(sheet_.get())) qFatal("the worksheet did not become active");
-        return sheet_.get();
-    }
 
     // The worked example: 500 a week, Single, 1 exemption.
     void enterWorkedExample(MainWorksheet* w) {
