@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDate>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -32,6 +33,20 @@ class MainWindowTest : public QObject, ProgramFixture {
     void cleanup() {
         window_.reset();
         run_.reset();
+    }
+
+    // The program starts without the print, sound and chart libraries: they come with the
+    // module that is loaded on their first use. (First of the tests, before any of them prints.)
+    void startsWithoutThePrintSoundAndChartLibraries() {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (!maps.open(QIODevice::ReadOnly)) QSKIP("this system shows no map of a process");
+        start();
+        QCOMPARE(openScreens(), QStringList{"frmMain"});
+        const QByteArray loaded = maps.readAll();
+        QVERIFY(loaded.contains("libQt6Widgets"));
+        for (const char* library :
+             {"libQt6PrintSupport", "libQt6Multimedia", "libQt6Charts", "libquillmark_extras"})
+            QVERIFY2(!loaded.contains(library), library);
     }
 
     void opensCentredAtItsSize() {
