@@ -1,5 +1,6 @@
 #include "ui/w4_table_window.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
@@ -91,6 +92,12 @@ W4TableWindow::W4TableWindow(int table, QWidget* owner)
                                     style()->standardIcon(QStyle::SP_DialogCloseButton)));
     close->setIconSize(close->size() * 2 / 3);
     connect(close, &QToolButton::clicked, this, &QWidget::close);
+    // Escape closes it as the close button does.
+    auto* closeAction = new QAction(tr("Close"), this);
+    closeAction->setShortcut(Qt::Key_Escape);
+    closeAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    addAction(closeAction);
 
     showTable(table);
     optTableOne_[0]->setChecked(true);

@@ -294,9 +294,17 @@ class W4Test : public QObject, ProgramFixture {
         QCOMPARE(run_->record.W4Allowances, 2);
         QVERIFY(!Find(two, "cmdW4Back_0")->isEnabled());
 
-        // The close button picks nothing.
+        // The close button and Escape pick nothing.
         Click(two, "cmdTable1Show_0");
         Click(tableWindow(two), "cmdT1Exit");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(two->findChild<W4TableWindow*>() == nullptr);
+        Click(two, "cmdTable1Show_0");
+        QVERIFY(Activate(tableWindow(two)));
+        list = Find<QListWidget>(tableWindow(two), "lstTableOne");
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(two->findChild<W4TableWindow*>() == nullptr);
         QCOMPARE(TextOf(two, "lbl2WkerT1"), QStringLiteral("3"));
