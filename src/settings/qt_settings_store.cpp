@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <optional>
+#include <string_view>
 
 namespace qm {
 
@@ -38,6 +40,347 @@ QString PrepareOwnerOnlyFile(const QString& path) {
     return {};
 }
 
+// ---- The file's format ----
+//
+// The file has the layout of QSettings' INI format, which earlier builds wrote: "[Section]"
+// lines, "key=value" lines, keys %-escaped, values escaped and quoted where needed. That format
+// decodes every value as UTF-8 when it reads the file and writes every value anew from what it
+// decoded, so a value another program had written in a single-byte code page ("Ren\xe9") lost
+// its letter at the next write of any key. This format reads the same files, but keeps each
+// value read from the file as its bytes (a QByteArray in the map) and writes those back as they
+// were; only values set in this run are written anew, escaped as QSettings escapes them.
+
+int DigitValue(char c, int base) {
+    const int lower = c | 0x20;
+    const int d = c >= '0' && c <= '9'           ? c - '0'
+                  : lower >= 'a' && lower <= 'f' ? lower - 'a' + 10
+                                                 : -1;
+    return d < base ? d : -1;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The next line from `pos` on, found as QSettings finds it: blank lines, leading blanks and
+// lines starting with ';' are skipped, a quoted part or a backslash carries a value over a line
+// break, and an unquoted ';' ends the line. `equals` is the place of the first '=' outside
+// quotes within the line, or -1.
+bool NextLine(QByteArrayView data, qsizetype& pos, QByteArrayView& line, qsizetype& equals) {
+    const qsizetype size = data.size();
+    qsizetype start = pos;
+    while (start < size && IsBlank(data[start]))
+        ++start;
+    qsizetype i = start;
+    equals = -1;
+    bool inQuotes = false;
+    while (i < size) {
+        const char c = data[i++];
+        if (c == '=') {
+            if (!inQuotes && equals < 0) equals = i - 1 - start;
+        } else if (c == '\n' || c == '\r') {
+            if (i == start + 1) {
+                ++start;
+            } else if (!inQuotes) {
+                --i;
+                break;
+            }
+        } else if (c == '\\') {
+            if (i < size) {
+                const char next = data[i++];
+                if (i < size &&
+                    ((next == '\n' && data[i] == '\r') || (next == '\r' && data[i] == '\n')))
+                    ++i;
+            }
+        } else if (c == '"') {
+            inQuotes = !inQuotes;
+        } else if (c == ';') {
+            if (i == start + 1) {
+                while (i < size && data[i] != '\n' && data[i] != '\r')
+                    ++i;
+                while (i < size && IsBlank(data[i]))
+                    ++i;
+                start = i;
+            } else if (!inQuotes) {
+                --i;
+                break;
+            }
+        }
+    }
+    pos = i;
+    line = data.sliced(start, i - start);
+    return !line.isEmpty();
+}
+
+// A section name or key as written ("K%20e", "%U00E9", "Sub\Key") back to its text.
+QString UnescapedKey(QByteArrayView escaped) {
+    const QString text = QString::fromUtf8(escaped);
+    QString key;
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i] == '\\') {
+            key += '/';
+            ++i;
+            continue;
+        }
+        if (text[i] == '%' && i + 1 < text.size()) {
+            const qsizetype digits = text[i + 1] == 'U' ? 4 : 2;
+            const qsizetype first = i + 1 + (digits == 4 ? 1 : 0);
+            bool ok = false;
+            const ushort code = first + digits <= text.size()
+                                    ? QStringView(text).sliced(first, digits).toUShort(&ok, 16)
+                                    : 0;
+            if (ok) {
+                key += QChar(code);
+                i = first + digits;
+                continue;
+            }
+        }
+        key += text[i++];
+    }
+    return key;
+}
+
+void AppendEscapedKey(QByteArray& out, QStringView key) {
+    for (const QChar qc : key) {
+        const char16_t c = qc.unicode();
+        if (c == '/')
+            out += '\\';
+        else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                 c == '_' || c == '-' || c == '.')
+            out += static_cast<char>(c);
+        else if (c <= 0xFF)
+            out += '%' + QByteArray::number(c, 16).toUpper().rightJustified(2, '0');
+        else
+            out += "%U" + QByteArray::number(c, 16).toUpper().rightJustified(4, '0');
+    }
+}
+
+// A text as QSettings stores it: "@" doubled at the start, a text with a NUL character
+// wrapped in "@String(...)".
+QString WithoutAt(const QString& text) {
+    if (text.startsWith('@')) {
+        if (text.endsWith(')')) {
+            if (text.startsWith(QLatin1String("@String("))) return text.sliced(8).chopped(1);
+            if (text.startsWith(QLatin1String("@ByteArray("))) return text.sliced(11).chopped(1);
+        }
+        if (text.startsWith(QLatin1String("@@"))) return text.sliced(1);
+    }
+    return text;
+}
+
+// The text of a value as it stands in the file, read as QSettings reads it: blanks around it
+// dropped, quotes and backslash escapes undone, unquoted commas separating a list (given
+// joined by ", "). Nothing for "@Invalid()", QSettings' mark of a value that is not there. A
+// value that is not valid UTF-8 was written in a single-byte code page and reads as Latin-1.
+std::optional<QString> ValueText(QByteArrayView raw) {
+    const bool utf8 = raw.isValidUtf8();
+    static constexpr std::string_view kCodes = "abfnrtv\"?'\\";
+    static constexpr std::string_view kCoded = "\a\b\f\n\r\t\v\"?'\\";
+    const qsizetype size = raw.size();
+    QStringList items;
+    QString text;
+    bool isList = false;
+    bool inQuotes = false;
+    bool quoted = false;
+    bool chopAtEnd = true;
+    qsizetype i = 0;
+    qsizetype kept = 0;  // blanks before here came from escapes or quotes and stay
+    auto skipBlanks = [&] {
+        while (i < size && (raw[i] == ' ' || raw[i] == '\t'))
+            ++i;
+    };
+    auto chopBlanks = [&] {
+        while (text.size() > kept && (text.back() == ' ' || text.back() == '\t'))
+            text.chop(1);
+    };
+    skipBlanks();
+    while (i < size) {
+        const char c = raw[i];
+        if (c == '\\') {
+            if (++i == size || (raw[i] == 'x' && i + 1 == size)) {
+                chopAtEnd = false;
+                break;
+            }
+            const char e = raw[i++];
+            if (const std::size_t k = kCodes.find(e); k != std::string_view::npos) {
+                text += QLatin1Char(kCoded[k]);
+            } else if (e == 'x' || (e >= '0' && e <= '7')) {
+                const int base = e == 'x' ? 16 : 8;
+                bool any = e != 'x';
+                auto code = static_cast<char16_t>(any ? e - '0' : 0);
+                for (int d = 0; i < size && (d = DigitValue(raw[i], base)) >= 0; ++i) {
+                    code = static_cast<char16_t>(code * base + d);
+                    any = true;
+                }
+                if (any) text += QChar(code);
+            } else if ((e == '\n' || e == '\r') && i < size && raw[i] != e &&
+                       (raw[i] == '\n' || raw[i] == '\r')) {
+                ++i;
+            }
+            kept = text.size();
+        } else if (c == '"') {
+            ++i;
+            quoted = true;
+            inQuotes = !inQuotes;
+            if (!inQuotes) skipBlanks();
+            kept = text.size();
+        } else if (c == ',' && !inQuotes) {
+            if (!quoted) chopBlanks();
+            items << WithoutAt(text);
+            text.clear();
+            isList = true;
+            quoted = false;
+            ++i;
+            skipBlanks();
+            kept = 0;
+        } else {
+            qsizetype j = i + 1;
+            while (j < size && raw[j] != '\\' && raw[j] != '"' && raw[j] != ',')
+                ++j;
+            const QByteArrayView run = raw.sliced(i, j - i);
+            text += utf8 ? QString::fromUtf8(run) : QString::fromLatin1(run);
+            i = j;
+        }
+    }
+    if (chopAtEnd && !quoted) chopBlanks();
+    if (isList) return (items << WithoutAt(text)).join(QLatin1String(", "));
+    if (text == QLatin1String("@Invalid()")) return std::nullopt;
+    return WithoutAt(text);
+}
+
+// A text escaped, and quoted where needed, as QSettings writes it.
+QByteArray EscapedValue(QString text) {
+    if (text.contains(QChar::Null))
+        text = "@String(" + text + ')';
+    else if (text.startsWith('@'))
+        text.prepend('@');
+    static constexpr std::string_view kCoded = "\a\b\f\n\r\t\v\"\\";
+    static constexpr std::string_view kCodes = "abfnrtv\"\\";
+    QByteArray out;
+    bool quote = false;
+    bool escapeHexDigit = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        quote = quote || c == ';' || c == ',' || c == '=';
+        if (escapeHexDigit && c < 0x80 && DigitValue(static_cast<char>(c), 16) >= 0) {
+            out += "\\x" + QByteArray::number(c, 16);
+            continue;
+        }
+        escapeHexDigit = false;
+        const std::size_t k =
+            c != 0 && c < 0x80 ? kCoded.find(static_cast<char>(c)) : std::string_view::npos;
+        if (k != std::string_view::npos) {
+            out += '\\';
+            out += kCodes[k];
+        } else if (c == 0) {
+            out += "\\0";
+            escapeHexDigit = true;
+        } else if (c <= 0x1F) {
+            out += "\\x" + QByteArray::number(c, 16);
+            escapeHexDigit = true;
+        } else if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            const qsizetype n =
+                text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()
+                    ? 2
+                    : 1;
+            out += QStringView(text).sliced(i, n).toUtf8();
+            i += n - 1;
+        }
+    }
+    if (quote || out.startsWith(' ') || out.endsWith(' ')) out = '"' + out + '"';
+    return out;
+}
+
+// Whether bytes written after "key=" end at the line break that follows them: no quote left
+// open, and no backslash that would take the break into the value. Only a damaged last line
+// of a file fails this.
+bool EndsItsLine(QByteArrayView raw) {
+    bool inQuotes = false;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '\\') {
+            if (++i == raw.size() || (raw[i] == '\r' && i + 1 == raw.size())) return false;
+        } else if (raw[i] == '"') {
+            inQuotes = !inQuotes;
+        }
+    }
+    return !inQuotes;
+}
+
+bool ReadIni(QIODevice& device, QSettings::SettingsMap& map) {
+    const QByteArray data = device.readAll();
+    qsizetype pos = data.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    QString section;  // with its closing '/'; empty for [General]
+    QByteArrayView line;
+    qsizetype equals = -1;
+    while (NextLine(data, pos, line, equals)) {
+        if (line.startsWith('[')) {
+            const qsizetype close = line.indexOf(']');
+            const QByteArrayView name =
+                line.first(close < 0 ? line.size() : close).sliced(1).trimmed();
+            if (name.compare("general", Qt::CaseInsensitive) == 0) {
+                section.clear();
+            } else {
+                section = name.compare("%general", Qt::CaseInsensitive) == 0
+                              ? QString::fromLatin1(name.sliced(1))
+                              : UnescapedKey(name);
+                section += '/';
+            }
+        } else if (equals >= 0) {
+            map.insert(section + UnescapedKey(line.first(equals).trimmed()),
+                       line.sliced(equals + 1).toByteArray());
+        }
+    }
+    return true;
+}
+
+bool WriteIni(QIODevice& device, const QSettings::SettingsMap& map) {
+    QByteArray out;
+    auto write = [&](QStringView key, const QVariant& value) {
+        AppendEscapedKey(out, key);
+        out += '=';
+        const QByteArray raw = value.toByteArray();
+        if (value.typeId() == QMetaType::QByteArray && EndsItsLine(raw))
+            out += raw;
+        else if (value.typeId() == QMetaType::QByteArray)
+            out += EscapedValue(ValueText(raw).value_or(QString()));
+        else
+            out += EscapedValue(value.toString());
+        out += '\n';
+    };
+    // Keys outside any section first, under [General]; then each section, whose keys follow
+    // each other in the map's order.
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        if (it.key().contains('/')) continue;
+        if (out.isEmpty()) out += "[General]\n";
+        write(it.key(), it.value());
+    }
+    QStringView section;
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        const qsizetype slash = it.key().indexOf('/');
+        if (slash < 0) continue;
+        const QStringView name = QStringView(it.key()).first(slash);
+        if (section.isNull() || name != section) {
+            if (!out.isEmpty()) out += '\n';
+            out += '[';
+            if (name == QLatin1String("General"))
+                out += "%General";
+            else
+                AppendEscapedKey(out, name);
+            out += "]\n";
+            section = name;
+        }
+        write(QStringView(it.key()).sliced(slash + 1), it.value());
+    }
+    return device.write(out) == out.size();
+}
+
+QSettings::Format IniKeepingBytes() {
+    static const QSettings::Format format = QSettings::registerFormat("ini", ReadIni, WriteIni);
+    return format;
+}
+
 QString ToQ(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -55,7 +398,7 @@ QtSettingsStore::QtSettingsStore() : QtSettingsStore(defaultFilePath()) {}
 
 QtSettingsStore::QtSettingsStore(const QString& filePath) {
     const QString why = PrepareOwnerOnlyFile(filePath);
-    settings_ = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+    settings_ = std::make_unique<QSettings>(filePath, IniKeepingBytes());
     if (!why.isEmpty()) {
         problem_ = QObject::tr("Settings are not saved: the file \"%1\" %2.").arg(filePath, why);
         unsaved_ = std::make_unique<MemorySettingsStore>();
@@ -88,11 +431,12 @@ std::string QtSettingsStore::get(std::string_view app, std::string_view section,
     if (unsaved_)
         if (std::string v = unsaved_->get(app, section, key, kNotSet); v != kNotSet) return v;
     const QVariant value = settings_->value(KeyPath(app, section, key));
-    if (!value.isValid()) return std::string(defaultValue);
-    // An unquoted text with commas, written by hand, comes back as a list.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(", ").toStdString();
-    return value.toString().toStdString();
+    std::optional<QString> text;
+    if (value.typeId() == QMetaType::QByteArray)
+        text = ValueText(value.toByteArray());
+    else if (value.isValid())
+        text = value.toString();
+    return text ? text->toStdString() : std::string(defaultValue);
 }
 
 void QtSettingsStore::set(std::string_view app, std::string_view section, std::string_view key,
@@ -102,6 +446,11 @@ void QtSettingsStore::set(std::string_view app, std::string_view section, std::s
         notSaved(problem_);
         return;
     }
+    // A value kept as the file's bytes is not rewritten with the text it shows: a screen that
+    // stores what it was shown leaves a name in another code page as it was written.
+    const QVariant stored = settings_->value(KeyPath(app, section, key));
+    if (stored.typeId() == QMetaType::QByteArray && ValueText(stored.toByteArray()) == ToQ(value))
+        return;
     settings_->setValue(KeyPath(app, section, key), ToQ(value));
     settings_->sync();
     if (settings_->status() != QSettings::NoError) {

@@ -11,7 +11,9 @@ class QSettings;
 namespace qm {
 
 // The per-user store as an INI file: one group per section. The file holds a social security
-// number, so it is kept readable and writable by its owner only.
+// number, so it is kept readable and writable by its owner only. A value stays as the bytes it
+// was read as until it is set to another text, so one another program wrote in a single-byte
+// code page is not re-encoded by writes of other keys or by storing back the text it shows.
 class QtSettingsStore final : public SettingsStore {
   public:
     // The user's file, "Quillmark98.ini" in the user's configuration folder.
