@@ -13,6 +13,8 @@
 #include <optional>
 #include <string_view>
 
+#include "settings/windows_1252.h"
+
 namespace qm {
 
 namespace {
@@ -171,7 +173,8 @@ QString WithoutAt(const QString& text) {
 // The text of a value as it stands in the file, read as QSettings reads it: blanks around it
 // dropped, quotes and backslash escapes undone, unquoted commas separating a list (given
 // joined by ", "). Nothing for "@Invalid()", QSettings' mark of a value that is not there. A
-// value that is not valid UTF-8 was written in a single-byte code page and reads as Latin-1.
+// value that is not valid UTF-8 was written by an older program in the Windows-1252 code page
+// (Latin-1 and a few more) and is read so.
 std::optional<QString> ValueText(QByteArrayView raw) {
     const bool utf8 = raw.isValidUtf8();
     static constexpr std::string_view kCodes = "abfnrtv\"?'\\";
@@ -237,9 +240,12 @@ std::optional<QString> ValueText(QByteArrayView raw) {
             qsizetype j = i + 1;
             while (j < size && raw[j] != '\\' && raw[j] != '"' && raw[j] != ',')
                 ++j;
-            const QByteArrayView run = raw.sliced(i, j - i);
-            text += utf8 ? QString::fromUtf8(run) : QString::fromLatin1(run);
-            i = j;
+            if (utf8) {
+                text += QString::fromUtf8(raw.sliced(i, j - i));
+                i = j;
+            }
+            for (; i < j; ++i)
+                text += QChar(FromWindows1252(static_cast<unsigned char>(raw[i])));
         }
     }
     if (chopAtEnd && !quoted) chopBlanks();

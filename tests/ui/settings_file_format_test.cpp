@@ -16,7 +16,8 @@ namespace qm::ui::test {
 
 namespace {
 
-// A file of an older program: Latin-1 letters in three values, one of them quoted.
+// A file of an older program, in the Windows-1252 code page: accented letters in three values,
+// one of them quoted, and a curly apostrophe (0x92, which Latin-1 lacks).
 const QByteArray kLatin1File =
     "[Settings]\n"
     "Frequency=1\n"
@@ -24,13 +25,13 @@ const QByteArray kLatin1File =
     "\n"
     "[User]\n"
     "DontShow=-1\n"
-    "UAdd=12 Rue de l'\xc9glise\n"
+    "UAdd=12 Rue de l\x92\xc9glise\n"
     "UCity=\"Montr\xe9"
     "al, QC\"\n"
     "UName=Ren\xe9 Dupr\xe9\n"
     "USSN=123-45-6789\n";
 
-const QByteArray kLatin1Lines[] = {"\nUAdd=12 Rue de l'\xc9glise\n",
+const QByteArray kLatin1Lines[] = {"\nUAdd=12 Rue de l\x92\xc9glise\n",
                                    "\nUCity=\"Montr\xe9"
                                    "al, QC\"\n",
                                    "\nUName=Ren\xe9 Dupr\xe9\n"};
@@ -86,7 +87,7 @@ class SettingsFileFormatTest : public QObject {
             // Shown as the Latin-1 letters they are.
             QCOMPARE(store.read("User", "UName", "-"), Text("René Dupré"));
             QCOMPARE(store.read("User", "UCity", "-"), Text("Montréal, QC"));
-            QCOMPARE(store.read("User", "UAdd", "-"), Text("12 Rue de l'Église"));
+            QCOMPARE(store.read("User", "UAdd", "-"), Text("12 Rue de l’Église"));
             store.write("Settings", "Frequency", "2");
             // Stored again as shown: nothing changes.
             store.write("User", "UName", "René Dupré");
