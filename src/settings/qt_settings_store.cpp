@@ -64,6 +64,26 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
+// After a backslash, at `i`: past the character it escapes, a line break pair taken as one.
+qsizetype PastEscaped(QByteArrayView data, qsizetype i) {
+    if (i >= data.size()) return i;
+    const char next = data[i++];
+    if (i < data.size() &&
+        ((next == '\n' && data[i] == '\r') || (next == '\r' && data[i] == '\n'))) {
+        ++i;
+    }
+    return i;
+}
+
+// Past a comment that starts before `i`, and the blanks after it.
+qsizetype PastComment(QByteArrayView data, qsizetype i) {
+    while (i < data.size() && data[i] != '\n' && data[i] != '\r')
+        ++i;
+    while (i < data.size() && IsBlank(data[i]))
+        ++i;
+    return i;
+}
+
 // The next line from `pos` on, found as QSettings finds it: blank lines, leading blanks and
 // lines starting with ';' are skipped, a quoted part or a backslash carries a value over a line
 // break, and an unquoted ';' ends the line. `equals` is the place of the first '=' outside
@@ -78,35 +98,21 @@ bool NextLine(QByteArrayView data, qsizetype& pos, QByteArrayView& line, qsizety
     bool inQuotes = false;
     while (i < size) {
         const char c = data[i++];
-        if (c == '=') {
-            if (!inQuotes && equals < 0) equals = i - 1 - start;
-        } else if (c == '\n' || c == '\r') {
-            if (i == start + 1) {
-                ++start;
-            } else if (!inQuotes) {
-                --i;
-                break;
-            }
-        } else if (c == '\\') {
-            if (i < size) {
-                const char next = data[i++];
-                if (i < size &&
-                    ((next == '\n' && data[i] == '\r') || (next == '\r' && data[i] == '\n')))
-                    ++i;
-            }
+        const bool lineBreak = c == '\n' || c == '\r';
+        if (c == '\\') {
+            i = PastEscaped(data, i);
         } else if (c == '"') {
             inQuotes = !inQuotes;
-        } else if (c == ';') {
-            if (i == start + 1) {
-                while (i < size && data[i] != '\n' && data[i] != '\r')
-                    ++i;
-                while (i < size && IsBlank(data[i]))
-                    ++i;
-                start = i;
-            } else if (!inQuotes) {
-                --i;
-                break;
-            }
+        } else if (c == '=' && !inQuotes && equals < 0) {
+            equals = i - 1 - start;
+        } else if (c == ';' && i == start + 1) {
+            i = PastComment(data, i);
+            start = i;
+        } else if (lineBreak && i == start + 1) {
+            ++start;
+        } else if ((c == ';' || lineBreak) && !inQuotes) {
+            --i;
+            break;
         }
     }
     pos = i;
@@ -145,15 +151,16 @@ QString UnescapedKey(QByteArrayView escaped) {
 void AppendEscapedKey(QByteArray& out, QStringView key) {
     for (const QChar qc : key) {
         const char16_t c = qc.unicode();
-        if (c == '/')
+        if (c == '/') {
             out += '\\';
-        else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                 c == '_' || c == '-' || c == '.')
+        } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                   c == '_' || c == '-' || c == '.') {
             out += static_cast<char>(c);
-        else if (c <= 0xFF)
+        } else if (c <= 0xFF) {
             out += '%' + QByteArray::number(c, 16).toUpper().rightJustified(2, '0');
-        else
+        } else {
             out += "%U" + QByteArray::number(c, 16).toUpper().rightJustified(4, '0');
+        }
     }
 }
 
@@ -170,6 +177,31 @@ QString WithoutAt(const QString& text) {
     return text;
 }
 
+// Adds to `text` the character of the backslash escape at `i`, and returns where the value goes
+// on; -1 when the value ends within the escape.
+qsizetype Unescaped(QByteArrayView raw, qsizetype i, QString& text) {
+    static constexpr std::string_view kCodes = "abfnrtv\"?'\\";
+    static constexpr std::string_view kCoded = "\a\b\f\n\r\t\v\"?'\\";
+    const qsizetype size = raw.size();
+    if (++i == size || (raw[i] == 'x' && i + 1 == size)) return -1;
+    const char e = raw[i++];
+    if (const std::size_t k = kCodes.find(e); k != std::string_view::npos) {
+        text += QLatin1Char(kCoded[k]);
+    } else if (e == 'x' || (e >= '0' && e <= '7')) {
+        const int base = e == 'x' ? 16 : 8;
+        bool any = e != 'x';
+        auto code = static_cast<char16_t>(any ? e - '0' : 0);
+        for (int d = 0; i < size && (d = DigitValue(raw[i], base)) >= 0; ++i) {
+            code = static_cast<char16_t>(code * base + d);
+            any = true;
+        }
+        if (any) text += QChar(code);
+    } else if (e == '\n' || e == '\r') {
+        i = PastEscaped(raw, i - 1);
+    }
+    return i;
+}
+
 // The text of a value as it stands in the file, read as QSettings reads it: blanks around it
 // dropped, quotes and backslash escapes undone, unquoted commas separating a list (given
 // joined by ", "). Nothing for "@Invalid()", QSettings' mark of a value that is not there. A
@@ -177,8 +209,6 @@ QString WithoutAt(const QString& text) {
 // (Latin-1 and a few more) and is read so.
 std::optional<QString> ValueText(QByteArrayView raw) {
     const bool utf8 = raw.isValidUtf8();
-    static constexpr std::string_view kCodes = "abfnrtv\"?'\\";
-    static constexpr std::string_view kCoded = "\a\b\f\n\r\t\v\"?'\\";
     const qsizetype size = raw.size();
     QStringList items;
     QString text;
@@ -200,25 +230,10 @@ std::optional<QString> ValueText(QByteArrayView raw) {
     while (i < size) {
         const char c = raw[i];
         if (c == '\\') {
-            if (++i == size || (raw[i] == 'x' && i + 1 == size)) {
+            i = Unescaped(raw, i, text);
+            if (i < 0) {
                 chopAtEnd = false;
                 break;
-            }
-            const char e = raw[i++];
-            if (const std::size_t k = kCodes.find(e); k != std::string_view::npos) {
-                text += QLatin1Char(kCoded[k]);
-            } else if (e == 'x' || (e >= '0' && e <= '7')) {
-                const int base = e == 'x' ? 16 : 8;
-                bool any = e != 'x';
-                auto code = static_cast<char16_t>(any ? e - '0' : 0);
-                for (int d = 0; i < size && (d = DigitValue(raw[i], base)) >= 0; ++i) {
-                    code = static_cast<char16_t>(code * base + d);
-                    any = true;
-                }
-                if (any) text += QChar(code);
-            } else if ((e == '\n' || e == '\r') && i < size && raw[i] != e &&
-                       (raw[i] == '\n' || raw[i] == '\r')) {
-                ++i;
             }
             kept = text.size();
         } else if (c == '"') {
@@ -256,10 +271,11 @@ std::optional<QString> ValueText(QByteArrayView raw) {
 
 // A text escaped, and quoted where needed, as QSettings writes it.
 QByteArray EscapedValue(QString text) {
-    if (text.contains(QChar::Null))
+    if (text.contains(QChar::Null)) {
         text = "@String(" + text + ')';
-    else if (text.startsWith('@'))
+    } else if (text.startsWith('@')) {
         text.prepend('@');
+    }
     static constexpr std::string_view kCoded = "\a\b\f\n\r\t\v\"\\";
     static constexpr std::string_view kCodes = "abfnrtv\"\\";
     QByteArray out;
@@ -347,12 +363,13 @@ bool WriteIni(QIODevice& device, const QSettings::SettingsMap& map) {
         AppendEscapedKey(out, key);
         out += '=';
         const QByteArray raw = value.toByteArray();
-        if (value.typeId() == QMetaType::QByteArray && EndsItsLine(raw))
-            out += raw;
-        else if (value.typeId() == QMetaType::QByteArray)
-            out += EscapedValue(ValueText(raw).value_or(QString()));
-        else
+        if (value.typeId() != QMetaType::QByteArray) {
             out += EscapedValue(value.toString());
+        } else if (EndsItsLine(raw)) {
+            out += raw;
+        } else {
+            out += EscapedValue(ValueText(raw).value_or(QString()));
+        }
         out += '\n';
     };
     // Keys outside any section first, under [General]; then each section, whose keys follow
@@ -370,10 +387,11 @@ bool WriteIni(QIODevice& device, const QSettings::SettingsMap& map) {
         if (section.isNull() || name != section) {
             if (!out.isEmpty()) out += '\n';
             out += '[';
-            if (name == QLatin1String("General"))
+            if (name == QLatin1String("General")) {
                 out += "%General";
-            else
+            } else {
                 AppendEscapedKey(out, name);
+            }
             out += "]\n";
             section = name;
         }
@@ -438,10 +456,11 @@ std::string QtSettingsStore::get(std::string_view app, std::string_view section,
         if (std::string v = unsaved_->get(app, section, key, kNotSet); v != kNotSet) return v;
     const QVariant value = settings_->value(KeyPath(app, section, key));
     std::optional<QString> text;
-    if (value.typeId() == QMetaType::QByteArray)
+    if (value.typeId() == QMetaType::QByteArray) {
         text = ValueText(value.toByteArray());
-    else if (value.isValid())
+    } else if (value.isValid()) {
         text = value.toString();
+    }
     return text ? text->toStdString() : std::string(defaultValue);
 }
 
