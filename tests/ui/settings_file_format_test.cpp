@@ -18,7 +18,7 @@ namespace {
 
 // A file of an older program, in the Windows-1252 code page: accented letters in three values,
 // one of them quoted, and a curly apostrophe (0x92, which Latin-1 lacks).
-const QByteArray kLatin1File =
+const QByteArray kCodePageFile =
     "[Settings]\n"
     "Frequency=1\n"
     "IncAmt=500\n"
@@ -31,10 +31,10 @@ const QByteArray kLatin1File =
     "UName=Ren\xe9 Dupr\xe9\n"
     "USSN=123-45-6789\n";
 
-const QByteArray kLatin1Lines[] = {"\nUAdd=12 Rue de l\x92\xc9glise\n",
-                                   "\nUCity=\"Montr\xe9"
-                                   "al, QC\"\n",
-                                   "\nUName=Ren\xe9 Dupr\xe9\n"};
+const QByteArray kCodePageLines[] = {"\nUAdd=12 Rue de l\x92\xc9glise\n",
+                                     "\nUCity=\"Montr\xe9"
+                                     "al, QC\"\n",
+                                     "\nUName=Ren\xe9 Dupr\xe9\n"};
 
 QByteArray Bytes(const QString& path) {
     QFile file(path);
@@ -79,12 +79,12 @@ class SettingsFileFormatTest : public QObject {
     QString path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
 
   private slots:
-    void latin1ValuesKeepTheirBytesThroughOtherWrites() {
-        const QString file = path("latin1.ini");
-        QVERIFY(Put(file, kLatin1File));
+    void codePageValuesKeepTheirBytesThroughOtherWrites() {
+        const QString file = path("codepage.ini");
+        QVERIFY(Put(file, kCodePageFile));
         {
             QtSettingsStore store(file);
-            // Shown as the Latin-1 letters they are.
+            // Shown as the letters of the code page.
             QCOMPARE(store.read("User", "UName", "-"), Text("René Dupré"));
             QCOMPARE(store.read("User", "UCity", "-"), Text("Montréal, QC"));
             QCOMPARE(store.read("User", "UAdd", "-"), Text("12 Rue de l’Église"));
@@ -92,7 +92,7 @@ class SettingsFileFormatTest : public QObject {
             // Stored again as shown: nothing changes.
             store.write("User", "UName", "René Dupré");
             store.write("User", "UCity", "Montréal, QC");
-            QByteArray expected = kLatin1File;
+            QByteArray expected = kCodePageFile;
             expected.replace("Frequency=1", "Frequency=2");
             QCOMPARE(Bytes(file), expected);
         }
@@ -102,14 +102,14 @@ class SettingsFileFormatTest : public QObject {
             QCOMPARE(store.read("User", "UName", "-"), Text("René Dupré"));
             store.write("Settings", "IncAmt", "600");
         }
-        QByteArray expected = kLatin1File;
+        QByteArray expected = kCodePageFile;
         expected.replace("Frequency=1", "Frequency=2").replace("IncAmt=500", "IncAmt=600");
         QCOMPARE(Bytes(file), expected);
     }
 
     void aChangedValueIsStoredAsUtf8() {
         const QString file = path("changed.ini");
-        QVERIFY(Put(file, kLatin1File));
+        QVERIFY(Put(file, kCodePageFile));
         {
             QtSettingsStore store(file);
             store.write("User", "UName", "Renée Dupré");
@@ -119,7 +119,7 @@ class SettingsFileFormatTest : public QObject {
         QVERIFY2(bytes.contains("\nUName=Ren\xc3\xa9"
                                 "e Dupr\xc3\xa9\n"),
                  bytes.constData());
-        QVERIFY(bytes.contains(kLatin1Lines[1]));
+        QVERIFY(bytes.contains(kCodePageLines[1]));
         QCOMPARE(ReadByQSettings(file).value("User/UName"), QStringLiteral("Renée Dupré"));
         QtSettingsStore store(file);
         QCOMPARE(store.read("User", "UName", "-"), Text("Renée Dupré"));
@@ -127,9 +127,9 @@ class SettingsFileFormatTest : public QObject {
 
     // Through the screens: the program starts on the personal information screen, which shows
     // the name, OK stores it unchanged, and Calculate on the worksheet stores its inputs.
-    void screensLeaveTheLatin1NameAsItWas() {
+    void screensLeaveTheCodePageNameAsItWas() {
         Run run;
-        QVERIFY(Put(run.settingsPath(), kLatin1File));
+        QVERIFY(Put(run.settingsPath(), kCodePageFile));
         run.restart();
         {
             MainWindow window(*run.session);
@@ -148,13 +148,13 @@ class SettingsFileFormatTest : public QObject {
             QVERIFY(Display(sheet).contains("$700.00"));
             QCOMPARE(run.settings->read("Settings", "IncAmt", "-"), Text("700"));
             const QByteArray bytes = Bytes(run.settingsPath());
-            for (const QByteArray& line : kLatin1Lines)
+            for (const QByteArray& line : kCodePageLines)
                 QVERIFY2(bytes.contains(line), bytes.constData());
         }
         run.session.reset();
         run.settings.reset();
         const QByteArray bytes = Bytes(run.settingsPath());
-        for (const QByteArray& line : kLatin1Lines)
+        for (const QByteArray& line : kCodePageLines)
             QVERIFY2(bytes.contains(line), bytes.constData());
     }
 
