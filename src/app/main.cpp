@@ -8,11 +8,14 @@
 #include "ui/app_icon.h"
 #include "ui/data_dir.h"
 #include "ui/first_frame_probe.h"
+#include "ui/lazy_icon_style.h"
 #include "ui/main_window.h"
 #include "ui/session.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The style's pictures are read when first drawn, so the first frame reads only those it shows.
+    QApplication::setStyle(new qm::ui::LazyIconStyle(QApplication::style()->name()));
     QApplication::setApplicationName(QStringLiteral("Quillmark"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLMARK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.quillmark.Quillmark"));
