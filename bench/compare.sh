@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prints the performance table of the README in one run: batch memory and instructions per row
-# (callgrind counts, the same on a busy machine), and the desktop program's start against an empty
-# Qt main window built from bench/ (medians of alternating runs, as ratios).
+# (callgrind counts, the same on a busy machine), the desktop program's start against an empty
+# Qt main window built from bench/ (medians of alternating runs, as ratios), and how long the first
+# click that plays a sound keeps the program busy.
 # Usage: bench/compare.sh [BUILD_DIR] [DESKTOP_RUNS]
 # Needs: the build (quillmark-calc, quillmark, bench/empty_window), valgrind, /usr/bin/time.
 set -euo pipefail
@@ -54,14 +55,32 @@ for _ in $(seq "$runs"); do
     first_frame "$build/quillmark" >>"$tmp/program"
     first_frame "$build/bench/empty_window" >>"$tmp/empty"
 done
+# The first click that plays a sound, which loads the sound module: how long the click keeps the
+# window busy, against a later click that plays the sound already loaded (medians).
+first_sound() {
+    HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_RUNTIME_DIR="$tmp/run" \
+        QT_QPA_PLATFORM=offscreen QUILLMARK_FIRST_SOUND_PROBE=1 "$build/quillmark" 2>&1 |
+        sed -n 's/^\(first-sound-us\|next-sound-us\|shared-libraries-before\|shared-libraries-after\) //p' |
+        tr '\n' ' '
+    echo
+}
+: >"$tmp/sound"
+for _ in $(seq "$(((runs + 1) / 2))"); do
+    first_sound >>"$tmp/sound"
+done
+
 median() { cut -d' ' -f"$2" "$1" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2fx", a / b}'; }
+ms() { awk -v u="$1" 'BEGIN {printf "%.1f ms", u / 1000}'; }
 mib() { awk -v k="$1" 'BEGIN {printf "%.1f MiB", k / 1024}'; }
 p_us=$(median "$tmp/program" 1)
 e_us=$(median "$tmp/empty" 1)
 p_libs=$(median "$tmp/program" 2)
 e_libs=$(median "$tmp/empty" 2)
 p_kib=$(median "$tmp/program" 3)
+s_us=$(median "$tmp/sound" 1)
+s_next_us=$(median "$tmp/sound" 2)
+s_libs=$(($(median "$tmp/sound" 4) - $(median "$tmp/sound" 3)))
 e_kib=$(median "$tmp/empty" 3)
 
 echo "| measure | measured | target |"
@@ -71,3 +90,4 @@ echo "| instructions per batch row, CSV out, mixed states | $csv_row | under 4,0
 echo "| instructions per batch row, \`--json\` out | $json_row | under 6,000 |"
 echo "| desktop program, start to first frame, against an empty Qt 6 QMainWindow | $(ratio "$p_us" "$e_us") ($((p_us / 1000)) ms against $((e_us / 1000)) ms; $p_libs shared libraries loaded against $e_libs) | 1.3x |"
 echo "| desktop program, peak memory at first frame, same comparison | $(ratio "$p_kib" "$e_kib") ($(mib "$p_kib") against $(mib "$e_kib")) | 1.3x |"
+echo "| desktop program, first click that plays a sound (loads the sound module) | $(ms "$s_us") ($(ms "$s_next_us") for a later one; $s_libs shared libraries loaded by it) | under one frame (16.7 ms) |"

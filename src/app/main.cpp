@@ -8,6 +8,7 @@
 #include "ui/app_icon.h"
 #include "ui/data_dir.h"
 #include "ui/first_frame_probe.h"
+#include "ui/first_sound_probe.h"
 #include "ui/lazy_icon_style.h"
 #include "ui/main_window.h"
 #include "ui/session.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
     session.resourceDir = qm::ui::DataDir();
     qm::ui::MainWindow window(session);
     qm::ui::FirstFrameProbe::watch(&window);
+    qm::ui::WatchFirstSound(&window, window.navigationBar());
     window.show();
     return app.exec();
 }

@@ -37,6 +37,19 @@ class FirstFrameProbe : public QObject {
         return QObject::eventFilter(watched, event);
     }
 
+  public:
+    // The shared objects mapped into the process now.
+    static int SharedLibraries() {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (!maps.open(QIODevice::ReadOnly)) return -1;
+        QSet<QByteArray> files;
+        for (const QByteArray& line : maps.readAll().split('\n')) {
+            const qsizetype at = line.indexOf('/');
+            if (at >= 0 && line.contains(".so")) files.insert(line.mid(at));
+        }
+        return static_cast<int>(files.size());
+    }
+
   private:
     FirstFrameProbe(QObject* parent, long long startNs) : QObject(parent), startNs_(startNs) {}
 
@@ -48,17 +61,6 @@ class FirstFrameProbe : public QObject {
                      (now - startNs_) / 1000, SharedLibraries(), ResidentKib());
         std::fflush(stderr);
         QCoreApplication::exit(0);
-    }
-
-    static int SharedLibraries() {
-        QFile maps(QStringLiteral("/proc/self/maps"));
-        if (!maps.open(QIODevice::ReadOnly)) return -1;
-        QSet<QByteArray> files;
-        for (const QByteArray& line : maps.readAll().split('\n')) {
-            const qsizetype at = line.indexOf('/');
-            if (at >= 0 && line.contains(".so")) files.insert(line.mid(at));
-        }
-        return static_cast<int>(files.size());
     }
 
     static long ResidentKib() {
