@@ -19,35 +19,29 @@ constexpr double kMedicareRate = 0.0145;
 constexpr double kAllowancePerExemption[3] = {51.92, 112.50, 103.85};
 constexpr std::int64_t kMonthlyAllowance = 225;
 
-// A money box: blank is 0, unreadable leaves the target as it was.
-void ReadMoneyBox(const std::string& text, Currency& target) {
-    if (IsBlank(text)) {
-        target = Currency{};
-    } else if (const auto value = ParseMoney(text)) {
-        target = *value;
-    }
+// A money box: blank is 0, unreadable is nothing.
+std::optional<Currency> ReadMoneyBox(const std::string& text) {
+    if (IsBlank(text)) return Currency{};
+    return ParseMoney(text);
 }
 
 // The worksheet's boxes into the record: exemptions and allowance, the income (typed, or the
-// raise's adjusted wages), the 401(k) rate and the pre-tax and pre-FICA amounts.
-void ReadWorksheet(PayRecord& rec, const WorksheetInputs& in, const CalcEnv& env) {
-    env.work.ExemptionCount = ExemptionCountOf(in.exemptions);
+// raise's adjusted wages), the 401(k) rate and the pre-tax and pre-FICA amounts. A box that could
+// not be read leaves its field as it was.
+void ReadWorksheet(PayRecord& rec, const WorksheetValues& in, const CalcEnv& env) {
+    env.work.ExemptionCount = in.exemptions;
     Step(env.log, [&] { SetAllowanceAmount(rec, env.work.ExemptionCount); });
 
     if (rec.IncomeSource == 0) {
-        ReadMoneyBox(in.income, rec.AdjustedWages);
+        if (in.income) rec.AdjustedWages = *in.income;
         rec.GrossPay = rec.AdjustedWages;
     } else if (rec.IncomeSource == 1) {
         rec.GrossPay = rec.AdjustedWages;
     }
 
-    if (IsBlank(in.rate401k)) {
-        rec.Rate401k = 0;
-    } else if (const auto rate = ParseNumber(in.rate401k)) {
-        rec.Rate401k = PercentEntry(*rate);
-    }
-    ReadMoneyBox(in.preFica, rec.PreFicaAmount);
-    ReadMoneyBox(in.preTax, rec.NonTaxableAmount);
+    if (in.rate401k) rec.Rate401k = PercentEntry(*in.rate401k);
+    if (in.preFica) rec.PreFicaAmount = *in.preFica;
+    if (in.preTax) rec.NonTaxableAmount = *in.preTax;
 }
 
 // The 401(k) deduction, a share of the gross income still in AdjustedWages; then the adjusted
@@ -86,6 +80,17 @@ std::int16_t ExemptionCountOf(const std::string& text) {
     return ParseCount(text).value_or(0);
 }
 
+WorksheetValues ReadBoxes(const WorksheetInputs& in) {
+    WorksheetValues values;
+    values.income = ReadMoneyBox(in.income);
+    values.rate401k = IsBlank(in.rate401k) ? std::optional<double>(0.0) : ParseNumber(in.rate401k);
+    values.preTax = ReadMoneyBox(in.preTax);
+    values.preFica = ReadMoneyBox(in.preFica);
+    values.exemptions = ExemptionCountOf(in.exemptions);
+    values.stateCode = in.stateCode;
+    return values;
+}
+
 void SetAllowanceAmount(PayRecord& rec, std::int16_t exemptions) {
     if (rec.PayFrequency >= kWeekly && rec.PayFrequency <= kEveryTwoWeeks) {
         rec.AllowanceAmount =
@@ -96,6 +101,10 @@ void SetAllowanceAmount(PayRecord& rec, std::int16_t exemptions) {
 }
 
 void Calculate(PayRecord& rec, const WorksheetInputs& in, const CalcEnv& env) {
+    Calculate(rec, ReadBoxes(in), env);
+}
+
+void Calculate(PayRecord& rec, const WorksheetValues& in, const CalcEnv& env) {
     StepLog& log = env.log;
     ReadWorksheet(rec, in, env);
     TaxableWages(rec, log);
@@ -108,6 +117,11 @@ void Calculate(PayRecord& rec, const WorksheetInputs& in, const CalcEnv& env) {
 }
 
 void PressCalculate(PayRecord& rec, const WorksheetInputs& in, const LocalTaxEntries* entries,
+                    const CalcEnv& env) {
+    PressCalculate(rec, ReadBoxes(in), entries, env);
+}
+
+void PressCalculate(PayRecord& rec, const WorksheetValues& in, const LocalTaxEntries* entries,
                     const CalcEnv& env) {
     rec.IncomeSource = 0;
     if (const std::int16_t periods = PeriodsFor(rec.PayFrequency); periods != 0)

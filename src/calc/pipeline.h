@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "calc/local_tax.h"
@@ -19,6 +20,21 @@ struct WorksheetInputs {
     std::string exemptions;
     int stateCode = 0;  // list index; -1 when nothing is chosen
 };
+
+// The worksheet's boxes once read. A blank box counts 0; a text that cannot be read is held as
+// nothing and leaves its record field as it was. Whoever has read the texts already (the command
+// line checks every value it is given) hands the values on instead of the texts.
+struct WorksheetValues {
+    std::optional<Currency> income = Currency{};
+    std::optional<double> rate401k = 0.0;  // as typed: 6 or 0.06
+    std::optional<Currency> preTax = Currency{};
+    std::optional<Currency> preFica = Currency{};
+    std::int16_t exemptions = 0;
+    int stateCode = 0;
+};
+
+// The boxes' texts read as one calculation reads them.
+WorksheetValues ReadBoxes(const WorksheetInputs& in);
 
 // Work values the worksheet keeps beside the record and shares with the state procedures.
 struct WorksheetWork {
@@ -44,10 +60,13 @@ void SetAllowanceAmount(PayRecord& rec, std::int16_t exemptions);
 // boxes and the allowance, adjusted and federal taxable wages, federal withholding, FICA, the
 // state step, the cent rounding of the taxes, and the local tax.
 void Calculate(PayRecord& rec, const WorksheetInputs& in, const CalcEnv& env);
+void Calculate(PayRecord& rec, const WorksheetValues& in, const CalcEnv& env);
 
 // The Calculate button up to the stub: income source, periods, local tax page, Calculate.
 // entries is null where the local tax fields were set directly.
 void PressCalculate(PayRecord& rec, const WorksheetInputs& in, const LocalTaxEntries* entries,
+                    const CalcEnv& env);
+void PressCalculate(PayRecord& rec, const WorksheetValues& in, const LocalTaxEntries* entries,
                     const CalcEnv& env);
 
 // The pay stub: thirteen lines, TAB before each amount, LF after each line.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -74,6 +75,12 @@ class CsvReader {
         plain[','] = plain['\n'] = plain['\r'] = false;
         return plain;
     }();
+    // The same with the quote, which a record without quotes (the usual one) never meets.
+    static constexpr std::array<bool, 256> kPlainNoQuote = [] {
+        std::array<bool, 256> plain = kPlain;
+        plain['"'] = false;
+        return plain;
+    }();
 
   public:
     CsvReader(ChunkSource& source, std::size_t chunkSize)
@@ -83,13 +90,32 @@ class CsvReader {
 
     // The next record. line() is the line it started on.
     Record next(std::vector<std::string_view>& fields) {
-        fields.clear();
+        if (nextLine_ == 1) skipByteOrderMark();
         line_ = nextLine_;
         begin_ = stop_;
-        if (!findRecordEnd()) return Record::End;
+        if (!findRecordEnd()) {
+            fields.clear();
+            return Record::End;
+        }
         nextLine_ += newlinesInQuotes_ + 1;
-        if (tooLong_ || recordEnd_ - begin_ > kBatchRowMax) return Record::TooLong;
-        Split(buf_.get() + begin_, buf_.get() + recordEnd_, fields);
+        if (tooLong_ || recordEnd_ - begin_ > kBatchRowMax) {
+            fields.clear();
+            return Record::TooLong;
+        }
+        char* const record = buf_.get() + begin_;
+        if (quoted_) {
+            fields.clear();
+            Split(record, buf_.get() + recordEnd_, fields);
+        } else {
+            // Without quotes the fields lie between the commas found by the scan.
+            fields.resize(commas_.size() + 1);
+            std::size_t from = 0;
+            for (std::size_t i = 0; i < commas_.size(); ++i) {
+                fields[i] = std::string_view(record + from, commas_[i] - from);
+                from = commas_[i] + 1;
+            }
+            fields.back() = std::string_view(record + from, recordEnd_ - begin_ - from);
+        }
         return Record::Fields;
     }
     int line() const { return line_; }
@@ -98,15 +124,30 @@ class CsvReader {
   private:
     enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
 
+    // A UTF-8 byte-order mark before the header (as some editors save CSV) is not part of it.
+    void skipByteOrderMark() {
+        static constexpr std::string_view kMark = "\xEF\xBB\xBF";
+        begin_ = stop_;
+        scan_ = begin_;
+        while (end_ - begin_ < kMark.size() && readMore()) {
+        }
+        const std::string_view start(buf_.get() + begin_, std::min(end_ - begin_, kMark.size()));
+        if (start == kMark) stop_ = begin_ + kMark.size();
+    }
+
     // Locates the end of the record that starts at begin_: recordEnd_ at its terminator, stop_
-    // past it. False when no record is left.
+    // past it. False when no record is left. Notes where its unquoted commas are and whether it
+    // has quotes.
     bool findRecordEnd() {
         state_ = State::FieldStart;
         scan_ = begin_;
         newlinesInQuotes_ = 0;
         tooLong_ = false;
+        quoted_ = false;
+        noQuotes_ = true;
+        commas_.clear();
         for (;;) {
-            if (scanAvailable()) return true;
+            if (noQuotes_ ? scanWithoutQuotes() : scanAvailable()) return true;
             if (!readMore()) break;
         }
         // The input ended inside the record (no line break after the last one).
@@ -115,19 +156,70 @@ class CsvReader {
         return true;
     }
 
+    // The scan of a record while it has shown no quote: only commas and line breaks matter. At
+    // the first quote the full scan takes over from there. True once the terminator is found.
+    bool scanWithoutQuotes() {
+        const char* const buf = buf_.get();
+        const std::size_t end = end_;
+        const std::size_t begin = begin_;
+        for (std::size_t i = scan_; i < end; ++i) {
+            while (i < end && kPlainNoQuote[static_cast<unsigned char>(buf[i])])
+                ++i;
+            if (i == end) break;
+            const char c = buf[i];
+            if (c == ',') {
+                // A row past kBatchRowMax is dropped whole: its commas are not kept either.
+                if (!tooLong_) commas_.push_back(static_cast<std::uint32_t>(i - begin));
+            } else if (c == '\n') {
+                recordEnd_ = i;
+                stop_ = i + 1;
+                return true;
+            } else if (c == '\r') {
+                // CRLF is one line break; a CR at the end of what was read waits for the next byte.
+                if (i + 1 == end && !exhausted_) {
+                    scan_ = i;
+                    return false;
+                }
+                recordEnd_ = i;
+                stop_ = i + 1 < end && buf[i + 1] == '\n' ? i + 2 : i + 1;
+                return true;
+            } else {
+                // A quote: it opens a quoted part only at the start of a field.
+                noQuotes_ = false;
+                state_ = StateBefore(i);
+                scan_ = i;
+                return scanAvailable();
+            }
+        }
+        scan_ = end;
+        return false;
+    }
+
+    // The state of the scan at i, outside quotes.
+    State StateBefore(std::size_t i) const {
+        return i == begin_ || buf_[i - 1] == ',' ? State::FieldStart : State::Unquoted;
+    }
+
     // Scans the bytes read so far; true once the terminator is found.
     bool scanAvailable() {
         // Locals, not members: the compiler must assume a store through the byte pointer may
         // change any member, and would reload them on every byte.
         const char* const buf = buf_.get();
         const std::size_t end = end_;
+        const std::size_t begin = begin_;
         State state = state_;
         int newlines = newlinesInQuotes_;
+        bool quoted = quoted_;
+        const auto keep = [&](std::size_t scanned) {
+            scan_ = scanned;
+            state_ = state;
+            newlinesInQuotes_ = newlines;
+            quoted_ = quoted;
+        };
         const auto stopAt = [&](std::size_t terminator, std::size_t next) {
             recordEnd_ = terminator;
             stop_ = next;
-            state_ = state;
-            newlinesInQuotes_ = newlines;
+            keep(terminator);
             return true;
         };
         for (std::size_t i = scan_; i < end; ++i) {
@@ -151,6 +243,7 @@ class CsvReader {
                     if (c == '"') {
                         // An opening quote, or the second of a doubled quote inside quotes.
                         state = State::Quoted;
+                        quoted = true;
                         continue;
                     }
                     break;
@@ -160,14 +253,14 @@ class CsvReader {
             // Outside quotes.
             if (c == ',') {
                 state = State::FieldStart;
+                // A row past kBatchRowMax is dropped whole: its commas are not kept either.
+                if (!tooLong_) commas_.push_back(static_cast<std::uint32_t>(i - begin));
             } else if (c == '\n') {
                 return stopAt(i, i + 1);
             } else if (c == '\r') {
                 // CRLF is one line break; a CR at the end of what was read waits for the next byte.
                 if (i + 1 == end && !exhausted_) {
-                    scan_ = i;
-                    state_ = state;
-                    newlinesInQuotes_ = newlines;
+                    keep(i);
                     return false;
                 }
                 return stopAt(i, i + 1 < end && buf[i + 1] == '\n' ? i + 2 : i + 1);
@@ -175,9 +268,7 @@ class CsvReader {
                 state = State::Unquoted;
             }
         }
-        scan_ = end;
-        state_ = state;
-        newlinesInQuotes_ = newlines;
+        keep(end);
         return false;
     }
 
@@ -186,8 +277,12 @@ class CsvReader {
     bool readMore() {
         if (exhausted_) return false;
         if (scan_ - begin_ > kBatchRowMax) {
+            // The full scan goes on from here, where the bytes before are no longer kept.
+            if (noQuotes_) state_ = StateBefore(scan_);
+            noQuotes_ = false;
             tooLong_ = true;
             begin_ = scan_;
+            commas_.clear();
         }
         const std::size_t kept = end_ - begin_;
         if (kept + chunkSize_ > capacity_) {
@@ -252,30 +347,54 @@ class CsvReader {
     State state_ = State::FieldStart;
     bool exhausted_ = false;
     bool tooLong_ = false;
+    bool quoted_ = false;                // the current record has a quoted field
+    bool noQuotes_ = true;               // no quote met in it so far
+    std::vector<std::uint32_t> commas_;  // its commas outside quotes, from begin_
     int newlinesInQuotes_ = 0;
     int line_ = 0;
     int nextLine_ = 1;
 };
 
-// The output of a batch, collected and written in large pieces.
+// The output of a batch, collected and written in large pieces. Rows are written straight into
+// its buffer, which always has room for one more.
 class BatchWriter {
   public:
-    explicit BatchWriter(CheckedOutput& out) : out_(out) { buffer_.reserve(kFlushAt + 4096); }
+    explicit BatchWriter(CheckedOutput& out)
+        : out_(out), buffer_(std::make_unique<char[]>(kCapacity)) {}
 
-    std::string& buffer() { return buffer_; }
-    // Writes the buffer once it is large; false once a write has failed.
-    bool rowDone() { return buffer_.size() < kFlushAt || flush(); }
+    // Where the next row goes; it may take up to kRowRoom bytes. Then rowDone(its end).
+    char* row() { return buffer_.get() + used_; }
+    // Takes the row written up to end; writes the buffer once it is large. False once a write
+    // has failed.
+    bool rowDone(char* end) {
+        used_ = static_cast<std::size_t>(end - buffer_.get());
+        return used_ < kFlushAt || flush();
+    }
+    bool append(std::string_view text) {
+        for (;;) {
+            const std::size_t n = std::min(text.size(), kCapacity - used_);
+            std::memcpy(buffer_.get() + used_, text.data(), n);
+            used_ += n;
+            text.remove_prefix(n);
+            if (text.empty()) return used_ < kFlushAt || flush();
+            if (!flush()) return false;
+        }
+    }
     bool flush() {
-        const bool ok = out_.write(buffer_);
-        buffer_.clear();
+        const bool ok = out_.write(std::string_view(buffer_.get(), used_));
+        used_ = 0;
         return ok;
     }
 
+    static constexpr std::size_t kRowRoom = std::max(kCsvRowMax, kJsonRowMax + 1);
+
   private:
     static constexpr std::size_t kFlushAt = std::size_t{1} << 16;
+    static constexpr std::size_t kCapacity = kFlushAt + kRowRoom;
 
     CheckedOutput& out_;
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
 };
 
 // The columns of the header line, or the message saying why it cannot be used.
@@ -283,8 +402,17 @@ std::optional<std::string> ReadHeader(const std::vector<std::string_view>& field
                                       std::vector<InputOption>& columns) {
     for (const auto name : fields) {
         const auto option = InputOptionNamed(name);
-        if (!option) return "unknown column '" + std::string(name) + "'";
-        columns.push_back(*option);
+        std::string problem;
+        if (!option) {
+            problem = "unknown column ";
+        } else if (std::find(columns.begin(), columns.end(), *option) != columns.end()) {
+            problem = "the header names a column twice: ";
+        } else {
+            columns.push_back(*option);
+            continue;
+        }
+        AppendQuoted(problem, name);
+        return problem;
     }
     return std::nullopt;
 }
@@ -292,82 +420,120 @@ std::optional<std::string> ReadHeader(const std::vector<std::string_view>& field
 // One data row into the request; the message of the first value that cannot be taken.
 std::optional<std::string> ReadRow(const std::vector<InputOption>& columns,
                                    const std::vector<std::string_view>& fields,
-                                   CalcRequest& request) {
+                                   ParsedRequest& request) {
     if (fields.size() != columns.size())
         return "expected " + std::to_string(columns.size()) + " fields, found " +
                std::to_string(fields.size());
     for (std::size_t i = 0; i < columns.size(); ++i)
-        if (auto problem = ApplyOption(request, columns[i], fields[i])) return problem;
+        if (!ApplyOption(request, columns[i], fields[i]))
+            return OptionProblem(columns[i], fields[i]);
     return std::nullopt;
 }
 
-int RunRows(CsvReader& reader, bool json, CheckedOutput& out, std::FILE* err) {
+void Report(std::FILE* err, std::string_view message) {
+    std::string line = "quillmark-calc: --batch: ";
+    line.append(message).push_back('\n');
+    std::fputs(line.c_str(), err);
+}
+
+// The columns named by the header line; on a header that cannot be used, says why on err and
+// gives the exit status instead.
+int ReadColumns(CsvReader& reader, std::vector<InputOption>& columns, std::FILE* err) {
     std::vector<std::string_view> fields;
-    const auto report = [err](std::string_view message) {
-        std::string line = "quillmark-calc: --batch: ";
-        line.append(message).push_back('\n');
-        std::fputs(line.c_str(), err);
-    };
     const auto header = reader.next(fields);
     if (header == CsvReader::Record::End && !reader.failure().empty()) {
-        report("cannot read the input: " + reader.failure());
+        Report(err, "cannot read the input: " + reader.failure());
         return kExitFailed;
     }
     if (header == CsvReader::Record::End) {
-        report("the file has no header line");
+        Report(err, "the file has no header line");
         return kExitUsage;
     }
     if (header == CsvReader::Record::TooLong) {
-        report("the header line is too long");
+        Report(err, "the header line is too long");
         return kExitUsage;
     }
-    std::vector<InputOption> columns;
     if (const auto problem = ReadHeader(fields, columns)) {
-        report(*problem);
+        Report(err, *problem);
         return kExitUsage;
     }
+    return kExitOk;
+}
 
-    BatchWriter writer(out);
-    std::string& buffer = writer.buffer();
-    if (!json) AppendCsvHeader(buffer);
-    int status = kExitOk;
-    const auto fail = [&](std::string_view message) {
-        status = kExitFailed;
-        std::string text = "line " + std::to_string(reader.line()) + ": ";
-        text.append(message);
-        if (json) {
-            AppendJsonError(buffer, text);
-            buffer.push_back('\n');
-        } else {
-            AppendCsvError(buffer, text);
-        }
-    };
+// Calculates the data rows and writes one output line for each.
+class RowRunner {
+  public:
+    RowRunner(CsvReader& reader, std::vector<InputOption> columns, bool json, CheckedOutput& out)
+        : reader_(reader), columns_(std::move(columns)), json_(json), writer_(out) {}
 
-    for (;;) {
-        const auto record = reader.next(fields);
-        if (record == CsvReader::Record::End) break;
-        if (record == CsvReader::Record::TooLong) {
-            fail("the row is longer than " + std::to_string(kBatchRowMax) + " bytes");
-        } else if (fields.size() == 1 && fields[0].empty()) {
-            continue;  // blank line
-        } else {
-            CalcRequest request;
-            if (const auto problem = ReadRow(columns, fields, request)) {
-                fail(*problem);
-            } else if (Outcome outcome = RunOne(request); !outcome.error.empty()) {
-                fail(outcome.error);
-            } else if (json) {
-                AppendJson(buffer, outcome.result, request.worksheet.stateCode, true);
-                buffer.push_back('\n');
-            } else {
-                AppendCsvRow(buffer, outcome.result, request.worksheet.stateCode);
+    int run() {
+        bool writing = json_ || writer_.append(CsvHeader());
+        while (writing) {
+            const auto record = reader_.next(fields_);
+            if (record == CsvReader::Record::End) break;
+            if (record == CsvReader::Record::TooLong) {
+                writing = fail("the row is longer than " + std::to_string(kBatchRowMax) + " bytes");
+            } else if (fields_.size() != 1 || !fields_[0].empty()) {  // not a blank line
+                writing = calculate();
             }
         }
-        if (!writer.rowDone()) break;
+        writer_.flush();
+        return status_;
     }
-    writer.flush();
+
+  private:
+    static std::string CsvHeader() {
+        std::string header;
+        AppendCsvHeader(header);
+        return header;
+    }
+
+    // One data row; false once the output has failed.
+    bool calculate() {
+        ParsedRequest request;
+        if (auto problem = ReadRow(columns_, fields_, request)) return fail(*problem);
+        const Outcome outcome = RunOne(request);
+        if (!outcome.error.empty()) return fail(outcome.error);
+        const int stateCode = request.worksheet.stateCode;
+        char* p = writer_.row();
+        if (json_) {
+            p = WriteJson(p, outcome.result, stateCode, true);
+            *p++ = '\n';
+        } else {
+            p = WriteCsvRow(p, outcome.result, stateCode);
+        }
+        return writer_.rowDone(p);
+    }
+
+    // The line for a row that could not be calculated.
+    bool fail(std::string_view message) {
+        status_ = kExitFailed;
+        std::string text = "line " + std::to_string(reader_.line()) + ": ";
+        text.append(message);
+        std::string line;
+        if (json_) {
+            AppendJsonError(line, text);
+            line.push_back('\n');
+        } else {
+            AppendCsvError(line, text);
+        }
+        return writer_.append(line);
+    }
+
+    CsvReader& reader_;
+    const std::vector<InputOption> columns_;
+    const bool json_;
+    BatchWriter writer_;
+    std::vector<std::string_view> fields_;
+    int status_ = kExitOk;
+};
+
+int RunRows(CsvReader& reader, bool json, CheckedOutput& out, std::FILE* err) {
+    std::vector<InputOption> columns;
+    if (const int status = ReadColumns(reader, columns, err); status != kExitOk) return status;
+    const int status = RowRunner(reader, std::move(columns), json, out).run();
     if (!reader.failure().empty()) {
-        report("cannot read the input: " + reader.failure());
+        Report(err, "cannot read the input: " + reader.failure());
         return kExitFailed;
     }
     return status;

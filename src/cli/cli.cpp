@@ -75,7 +75,7 @@ constexpr std::string_view kUsage =
 enum class Mode { Calculate, Encipher, Decipher, Seal, Unseal };
 
 struct Invocation {
-    CalcRequest request;
+    ParsedRequest request;
     Mode mode = Mode::Calculate;
     bool json = false;
     bool help = false;
@@ -156,7 +156,10 @@ std::optional<std::string> ReadValueOption(int argc, const char* const* argv, in
         if (i + 1 >= argc) return "--" + std::string(name) + " needs a value";
         value = argv[++i];
     }
-    if (option) return ApplyOption(inv.request, *option, value);
+    if (option) {
+        if (!ApplyOption(inv.request, *option, value)) return OptionProblem(*option, value);
+        return std::nullopt;
+    }
     (name == "batch" ? inv.batchPath : inv.keyPath) = value.data();
     return std::nullopt;
 }

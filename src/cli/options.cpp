@@ -1,8 +1,10 @@
 #include "cli/options.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
+#include "cli/utf8.h"
 #include "core/text.h"
 #include "states/state_framework.h"
 
@@ -10,39 +12,63 @@ namespace qm::cli {
 
 namespace {
 
-struct OptionName {
+constexpr std::string_view kNotMoney = "is not an amount of money";
+constexpr std::string_view kNotNumber = "is not a number";
+constexpr std::string_view kNotYesNo = "is not Y or N";
+
+struct OptionInfo {
     InputOption option;
     std::string_view name;
+    std::string_view refusal;  // what a refused value is not
 };
 
-constexpr std::array<OptionName, 19> kOptions{{
-    {InputOption::Income, "income"},
-    {InputOption::Hours, "hours"},
-    {InputOption::Rate401k, "401k"},
-    {InputOption::PreTax, "pre-tax"},
-    {InputOption::PreFica, "pre-fica"},
-    {InputOption::Exemptions, "exemptions"},
-    {InputOption::Frequency, "frequency"},
-    {InputOption::Status, "status"},
-    {InputOption::State, "state"},
-    {InputOption::StateDependents, "state-dependents"},
-    {InputOption::StatePercent, "state-percent"},
-    {InputOption::StateTable, "state-table"},
-    {InputOption::StateRate, "state-rate"},
-    {InputOption::StateSpecial, "state-special"},
-    {InputOption::StateAdditional, "state-additional"},
-    {InputOption::State401k, "state-401k"},
-    {InputOption::StatePreTax, "state-pre-tax"},
-    {InputOption::LocalRate, "local-rate"},
-    {InputOption::LocalBase, "local-base"},
+constexpr std::array<OptionInfo, 19> kOptions{{
+    {InputOption::Income, "income", kNotMoney},
+    {InputOption::Hours, "hours", kNotNumber},
+    {InputOption::Rate401k, "401k", kNotNumber},
+    {InputOption::PreTax, "pre-tax", kNotMoney},
+    {InputOption::PreFica, "pre-fica", kNotMoney},
+    {InputOption::Exemptions, "exemptions", {}},
+    {InputOption::Frequency, "frequency", "is not a pay frequency"},
+    {InputOption::Status, "status", "is not a filing status"},
+    {InputOption::State, "state", "is not a state code (0-41) or a state as listed"},
+    {InputOption::StateDependents, "state-dependents", "is not a whole number from 0 to 99"},
+    {InputOption::StatePercent, "state-percent", "is not a whole number from 0 to 999"},
+    {InputOption::StateTable, "state-table", "is not a state status from 0 to 9"},
+    {InputOption::StateRate, "state-rate", "is not a rate schedule from 0 to 4"},
+    {InputOption::StateSpecial, "state-special", "is not a whole number from 0 to 999"},
+    {InputOption::StateAdditional, "state-additional", kNotMoney},
+    {InputOption::State401k, "state-401k", kNotYesNo},
+    {InputOption::StatePreTax, "state-pre-tax", kNotYesNo},
+    {InputOption::LocalRate, "local-rate", kNotNumber},
+    {InputOption::LocalBase, "local-base", "is not a wage base from 0 to 5"},
 }};
+
+const OptionInfo& InfoOf(InputOption option) {
+    return *std::find_if(kOptions.begin(), kOptions.end(),
+                         [option](const OptionInfo& info) { return info.option == option; });
+}
 
 constexpr std::array<std::string_view, 5> kFrequencyNames{"weekly", "twice-a-month",
                                                           "every-two-weeks", "monthly", "bonus"};
 constexpr std::array<std::string_view, 3> kStatusNames{"married", "single",
                                                        "married-claiming-single"};
 
+// Up to four plain digits, the most common cell: its value, or -1.
+int ShortDigits(std::string_view s) {
+    if (s.empty() || s.size() > 4) return -1;
+    int value = 0;
+    bool digits = true;
+    for (const char c : s) {
+        digits = digits && c >= '0' && c <= '9';
+        value = value * 10 + (c - '0');
+    }
+    return digits ? value : -1;
+}
+
+// A whole number as from_chars reads it ("3", "-1").
 std::optional<int> WholeNumber(std::string_view s) {
+    if (const int digits = ShortDigits(s); digits >= 0) return digits;
     int value = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (ec != std::errc{} || end != s.data() + s.size() || s.empty()) return std::nullopt;
@@ -60,10 +86,66 @@ std::optional<std::int16_t> CodeOf(std::string_view value,
     return std::nullopt;
 }
 
-std::string Problem(InputOption option, std::string_view value, std::string_view what) {
-    std::string message = "--";
-    message.append(NameOf(option)).append(": '").append(value).append("' ").append(what);
-    return message;
+// A money box: blank counts 0. False when the text is not an amount of money.
+bool ReadMoney(std::string_view value, std::optional<Currency>& box) {
+    if (value.empty()) {
+        box = Currency{};
+    } else if (const auto amount = ParseMoney(value)) {
+        box = amount;
+    } else if (IsBlank(value)) {
+        box = Currency{};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// A number box (a rate, the hours): blank gives blankValue. False when the text is not a number.
+bool ReadNumber(std::string_view value, std::optional<double>& box,
+                std::optional<double> blankValue) {
+    if (const int digits = ShortDigits(value); digits >= 0) {
+        box = digits;
+    } else if (value.empty()) {
+        box = blankValue;
+    } else if (const auto number = ParseNumber(value)) {
+        box = number;
+    } else if (IsBlank(value)) {
+        box = blankValue;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The exemptions box takes any text; a text that is not a number counts 0.
+std::int16_t Exemptions(std::string_view value) {
+    if (const int digits = ShortDigits(value); digits >= 0)
+        return static_cast<std::int16_t>(digits);
+    return ParseCount(value).value_or(0);
+}
+
+std::optional<std::int16_t> StateCode(std::string_view value) {
+    if (const auto n = WholeNumber(value); n && *n >= 0 && *n < kStateCount)
+        return static_cast<std::int16_t>(*n);
+    return StateCodeOf(value);
+}
+
+bool TakeCode(std::optional<std::int16_t> code, std::int16_t& field) {
+    if (code) field = *code;
+    return code.has_value();
+}
+
+bool TakeCount(std::string_view value, int high, std::int16_t& field) {
+    const auto n = WholeNumber(value);
+    if (!n || *n < 0 || *n > high) return false;
+    field = static_cast<std::int16_t>(*n);
+    return true;
+}
+
+bool TakeYesNo(std::string_view value, std::optional<std::string>& answer) {
+    if (value != "Y" && value != "N") return false;
+    answer.emplace(value);
+    return true;
 }
 
 }  // namespace
@@ -75,111 +157,112 @@ std::optional<InputOption> InputOptionNamed(std::string_view name) {
 }
 
 std::string_view NameOf(InputOption option) {
-    for (const auto& entry : kOptions)
-        if (entry.option == option) return entry.name;
-    return {};
+    return InfoOf(option).name;
 }
 
-std::optional<std::string> ApplyOption(CalcRequest& request, InputOption option,
-                                       std::string_view value) {
-    WorksheetInputs& w = request.worksheet;
-    // A money box takes what can be read as money, or nothing (which counts 0).
-    const auto money = [&](std::string& box) -> std::optional<std::string> {
-        if (!IsBlank(value) && !ParseMoney(value))
-            return Problem(option, value, "is not an amount of money");
-        box.assign(value);
-        return std::nullopt;
-    };
-    const auto number = [&](std::string& box) -> std::optional<std::string> {
-        if (!IsBlank(value) && !ParseNumber(value))
-            return Problem(option, value, "is not a number");
-        box.assign(value);
-        return std::nullopt;
-    };
-    const auto count = [&](std::int16_t& field, int low, int high,
-                           std::string_view what) -> std::optional<std::string> {
-        const auto n = WholeNumber(value);
-        if (!n || *n < low || *n > high) return Problem(option, value, what);
-        field = static_cast<std::int16_t>(*n);
-        return std::nullopt;
-    };
-    const auto yesNo = [&](std::optional<std::string>& setting) -> std::optional<std::string> {
-        if (value != "Y" && value != "N") return Problem(option, value, "is not Y or N");
-        setting.emplace(value);
-        return std::nullopt;
-    };
+void AppendQuoted(std::string& out, std::string_view value) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const auto* p = reinterpret_cast<const unsigned char*>(value.data());
+    const auto* const end = p + value.size();
+    out.push_back('\'');
+    for (std::size_t characters = 0; p < end; ++characters) {
+        if (characters == kQuotedMax) {
+            out.append("...");
+            break;
+        }
+        const unsigned char c = *p;
+        const std::size_t length = Utf8CharLength(p, end);
+        // The C1 controls (U+0080 to U+009F) act on a terminal as the ASCII ones do.
+        const bool control = c < 0x20 || c == 0x7F || (c == 0xC2 && length == 2 && p[1] < 0xA0);
+        if (c == '\n') {
+            out.append("\\n");
+        } else if (c == '\t') {
+            out.append("\\t");
+        } else if (c == '\r') {
+            out.append("\\r");
+        } else if (c == '\\') {
+            out.append("\\\\");
+        } else if (length != 0 && !control) {
+            out.append(reinterpret_cast<const char*>(p), length);
+            p += length;
+            continue;
+        } else {
+            // A control character, or a byte that is not part of a UTF-8 character.
+            const std::size_t bytes = std::max<std::size_t>(length, 1);
+            for (std::size_t i = 0; i < bytes; ++i) {
+                out.append("\\x").push_back(kHex[p[i] >> 4]);
+                out.push_back(kHex[p[i] & 15]);
+            }
+            p += bytes;
+            continue;
+        }
+        ++p;
+    }
+    out.push_back('\'');
+}
 
+bool ApplyOption(ParsedRequest& request, InputOption option, std::string_view value) {
+    WorksheetValues& w = request.worksheet;
     switch (option) {
         case InputOption::Income:
-            return money(w.income);
+            return ReadMoney(value, w.income);
         case InputOption::Hours: {
-            std::string hours;
-            return number(hours);
+            std::optional<double> hours;  // checked, not used by the calculation
+            return ReadNumber(value, hours, std::nullopt);
         }
         case InputOption::Rate401k:
-            return number(w.rate401k);
+            return ReadNumber(value, w.rate401k, 0.0);
         case InputOption::PreTax:
-            return money(w.preTax);
+            return ReadMoney(value, w.preTax);
         case InputOption::PreFica:
-            return money(w.preFica);
+            return ReadMoney(value, w.preFica);
         case InputOption::Exemptions:
-            // Like the exemptions box: any text, a text that is not a number counts 0.
-            w.exemptions.assign(value);
-            return std::nullopt;
+            w.exemptions = Exemptions(value);
+            return true;
         case InputOption::Frequency:
-            if (const auto code = CodeOf(value, kFrequencyNames)) {
-                request.frequency = *code;
-                return std::nullopt;
-            }
-            return Problem(option, value, "is not a pay frequency");
+            return TakeCode(CodeOf(value, kFrequencyNames), request.frequency);
         case InputOption::Status:
-            if (const auto code = CodeOf(value, kStatusNames)) {
-                request.statusOption = *code;
-                return std::nullopt;
-            }
-            return Problem(option, value, "is not a filing status");
+            return TakeCode(CodeOf(value, kStatusNames), request.statusOption);
         case InputOption::State: {
-            const auto n = WholeNumber(value);
-            if (n && *n >= 0 && *n < kStateCount) {
-                w.stateCode = *n;
-                return std::nullopt;
-            }
-            if (const auto code = StateCodeOf(value)) {
-                w.stateCode = *code;
-                return std::nullopt;
-            }
-            return Problem(option, value, "is not a state code (0-41) or a state as listed");
+            const auto code = StateCode(value);
+            if (code) w.stateCode = *code;
+            return code.has_value();
         }
         case InputOption::StateDependents:
-            return count(request.stateDependents, 0, 99, "is not a whole number from 0 to 99");
+            return TakeCount(value, 99, request.stateDependents);
         case InputOption::StatePercent:
-            return count(request.statePercent, 0, 999, "is not a whole number from 0 to 999");
+            return TakeCount(value, 999, request.statePercent);
         case InputOption::StateTable:
-            return count(request.stateTable, 0, 9, "is not a state status from 0 to 9");
+            return TakeCount(value, 9, request.stateTable);
         case InputOption::StateRate:
-            return count(request.stateRate, 0, 4, "is not a rate schedule from 0 to 4");
+            return TakeCount(value, 4, request.stateRate);
         case InputOption::StateSpecial:
-            return count(request.stateSpecialValue, 0, 999, "is not a whole number from 0 to 999");
+            return TakeCount(value, 999, request.stateSpecialValue);
         case InputOption::StateAdditional: {
-            if (IsBlank(value)) {
-                request.stateAdditional = Currency{};
-                return std::nullopt;
-            }
-            const auto amount = ParseMoney(value);
-            if (!amount) return Problem(option, value, "is not an amount of money");
+            std::optional<Currency> amount;
+            if (!ReadMoney(value, amount)) return false;
             request.stateAdditional = *amount;
-            return std::nullopt;
+            return true;
         }
         case InputOption::State401k:
-            return yesNo(request.sta401);
+            return TakeYesNo(value, request.sta401);
         case InputOption::StatePreTax:
-            return yesNo(request.staPreTax);
+            return TakeYesNo(value, request.staPreTax);
         case InputOption::LocalRate:
-            return number(request.localRate);
+            return ReadNumber(value, request.localRate, std::nullopt);
         case InputOption::LocalBase:
-            return count(request.localBase, 0, 5, "is not a wage base from 0 to 5");
+            return TakeCount(value, 5, request.localBase);
     }
-    return Problem(option, value, "is not understood");
+    return false;
+}
+
+std::string OptionProblem(InputOption option, std::string_view value) {
+    const OptionInfo& info = InfoOf(option);
+    std::string message = "--";
+    message.append(info.name).append(": ");
+    AppendQuoted(message, value);
+    message.append(" ").append(info.refusal.empty() ? "is not understood" : info.refusal);
+    return message;
 }
 
 }  // namespace qm::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,9 +36,18 @@ enum class InputOption {
 std::optional<InputOption> InputOptionNamed(std::string_view name);
 std::string_view NameOf(InputOption option);
 
-// Sets one input from the text a user would type or pick. On a value the program could not take,
-// returns the message ("--frequency: 'fortnightly' is not a pay frequency").
-std::optional<std::string> ApplyOption(CalcRequest& request, InputOption option,
-                                       std::string_view value);
+// Sets one input from the text a user would type or pick, read once and kept as the value the
+// calculation takes. False when the program cannot take the value; OptionProblem says why
+// ("--frequency: 'fortnightly' is not a pay frequency").
+bool ApplyOption(ParsedRequest& request, InputOption option, std::string_view value);
+std::string OptionProblem(InputOption option, std::string_view value);
+
+// A value a user gave, in single quotes, fit for a message: at most kQuotedMax characters (then
+// "..."), with a line break, a tab and a carriage return shown as "\n", "\t" and "\r", a
+// backslash as "\\", and every other control character and every byte that is not part of a
+// UTF-8 character as "\xHH" ("\x1b"). A message stays one line of valid UTF-8 and cannot drive a
+// terminal.
+inline constexpr std::size_t kQuotedMax = 80;
+void AppendQuoted(std::string& out, std::string_view value);
 
 }  // namespace qm::cli

@@ -4,67 +4,120 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 
 #include "calc/pipeline.h"
 #include "cli/number_text.h"
+#include "cli/utf8.h"
 
 namespace qm::cli {
 
 namespace {
 
-using MoneyField = Currency (*)(const CalcResult&);
+// A short constant text in a fixed-size slot: it is always copied whole (a copy the compiler
+// turns into a few moves) and the output advances by its size. Writers keep kSlot bytes of room.
+constexpr std::size_t kSlot = 32;
+struct Slot {
+    std::array<char, kSlot> text{};
+    std::size_t size = 0;
 
-struct MoneyKey {
-    std::string_view key;
-    MoneyField get;
+    constexpr Slot& add(std::string_view s) {
+        for (const char c : s)
+            text[size++] = c;
+        return *this;
+    }
 };
 
-// The money results in their output order.
-const std::array<MoneyKey, 19> kMoneyKeys{{
-    {"AllowanceAmount", [](const CalcResult& c) { return c.rec.AllowanceAmount; }},
-    {"AdjustedWages", [](const CalcResult& c) { return c.rec.AdjustedWages; }},
-    {"FederalTaxableWages", [](const CalcResult& c) { return c.rec.FederalTaxableWages; }},
-    {"GrossPay", [](const CalcResult& c) { return c.rec.GrossPay; }},
-    {"Deduction401k", [](const CalcResult& c) { return c.rec.Deduction401k; }},
-    {"NonTaxableAmount", [](const CalcResult& c) { return c.rec.NonTaxableAmount; }},
-    {"PreFicaAmount", [](const CalcResult& c) { return c.rec.PreFicaAmount; }},
-    {"FederalTax", [](const CalcResult& c) { return c.rec.FederalTax; }},
-    {"FicaTax", [](const CalcResult& c) { return c.rec.FicaTax; }},
-    {"SocialSecurityTax", [](const CalcResult& c) { return c.rec.SocialSecurityTax; }},
-    {"MedicareTax", [](const CalcResult& c) { return c.rec.MedicareTax; }},
-    {"StateTax", [](const CalcResult& c) { return c.rec.StateTax; }},
-    {"StateExemptionAmount", [](const CalcResult& c) { return c.rec.StateExemptionAmount; }},
-    {"StateTaxableWages", [](const CalcResult& c) { return c.work.StateTaxableWages; }},
-    {"StateDeduction401k", [](const CalcResult& c) { return c.rec.StateDeduction401k; }},
-    {"StateDeductionPreTax", [](const CalcResult& c) { return c.rec.StateDeductionPreTax; }},
-    {"LocalTax", [](const CalcResult& c) { return c.rec.LocalTax; }},
-    {"TotalDeductions", [](const CalcResult& c) { return TotalDeductions(c.rec); }},
-    {"CheckAmount", [](const CalcResult& c) { return CheckAmount(c.rec); }},
-}};
+char* Put(char* p, const Slot& slot) {
+    std::memcpy(p, slot.text.data(), kSlot);
+    return p + slot.size;
+}
+
+// The money results in their output order: the record's amounts, then the two totals.
+constexpr std::size_t kAmountCount = 19;
+constexpr std::array<std::string_view, kAmountCount> kMoneyKeys{"AllowanceAmount",
+                                                                "AdjustedWages",
+                                                                "FederalTaxableWages",
+                                                                "GrossPay",
+                                                                "Deduction401k",
+                                                                "NonTaxableAmount",
+                                                                "PreFicaAmount",
+                                                                "FederalTax",
+                                                                "FicaTax",
+                                                                "SocialSecurityTax",
+                                                                "MedicareTax",
+                                                                "StateTax",
+                                                                "StateExemptionAmount",
+                                                                "StateTaxableWages",
+                                                                "StateDeduction401k",
+                                                                "StateDeductionPreTax",
+                                                                "LocalTax",
+                                                                "TotalDeductions",
+                                                                "CheckAmount"};
 
 constexpr std::array<std::string_view, 6> kNumberKeys{
     "Rate401k", "LocalTaxRate", "PeriodsPerYear", "PayFrequency", "FilingStatus", "StateCode"};
 
-// Each result row is written into one stack buffer and appended once: a batch writes millions.
-constexpr std::size_t kRowBuffer = 1024;
+// What goes before each value in a JSON object: {"AllowanceAmount":" then ","AdjustedWages":"
+// and so on to ,"StateCode":
+constexpr auto kJsonMoneySlots = [] {
+    std::array<Slot, kAmountCount> slots{};
+    for (std::size_t i = 0; i < kAmountCount; ++i)
+        slots[i].add(i == 0 ? "{\"" : "\",\"").add(kMoneyKeys[i]).add("\":\"");
+    return slots;
+}();
+constexpr auto kJsonNumberSlots = [] {
+    std::array<Slot, kNumberKeys.size()> slots{};
+    for (std::size_t i = 0; i < kNumberKeys.size(); ++i)
+        slots[i].add(i == 0 ? "\",\"" : ",\"").add(kNumberKeys[i]).add("\":");
+    return slots;
+}();
 
-char* WriteInt(char* p, long long v) {
-    return std::to_chars(p, p + 24, v).ptr;
+// The amounts of one result in output order. A total beyond the money range cannot be shown:
+// only the first shown amounts are.
+struct Amounts {
+    std::array<Currency, kAmountCount> value{};
+    std::size_t shown = kAmountCount;
+};
+
+Amounts AmountsOf(const CalcResult& c) {
+    const PayRecord& r = c.rec;
+    Amounts a;
+    a.value = {r.AllowanceAmount,
+               r.AdjustedWages,
+               r.FederalTaxableWages,
+               r.GrossPay,
+               r.Deduction401k,
+               r.NonTaxableAmount,
+               r.PreFicaAmount,
+               r.FederalTax,
+               r.FicaTax,
+               r.SocialSecurityTax,
+               r.MedicareTax,
+               r.StateTax,
+               r.StateExemptionAmount,
+               c.work.StateTaxableWages,
+               r.StateDeduction401k,
+               r.StateDeductionPreTax,
+               r.LocalTax,
+               Currency{},
+               Currency{}};
+    try {
+        a.shown = kAmountCount - 2;
+        a.value[kAmountCount - 2] = TotalDeductions(r);
+        a.shown = kAmountCount - 1;
+        a.value[kAmountCount - 1] = r.GrossPay - a.value[kAmountCount - 2];
+        a.shown = kAmountCount;
+    } catch (const MoneyOverflow&) {
+    }
+    return a;
 }
 
-char* WriteMoney(char* p, Currency amount) {
-    char value[kFixed4TextMax];
-    char* const end = value + sizeof value;
-    const char* start = WriteFixed4(end, amount);
-    const auto size = static_cast<std::size_t>(end - start);
-    std::memcpy(p, start, size);
-    return p + size;
-}
-
-char* WriteText(char* p, std::string_view text) {
-    std::memcpy(p, text.data(), text.size());
-    return p + text.size();
+char* WriteInt(char* p, int v) {
+    if (v >= 0 && v < 10) {  // the codes
+        *p++ = static_cast<char>('0' + v);
+        return p;
+    }
+    return std::to_chars(p, p + 12, v).ptr;
 }
 
 // The six number columns; separator(p, i) writes what goes before column i.
@@ -83,11 +136,11 @@ char* WriteNumbers(char* p, const PayRecord& rec, int stateCode, auto separator)
     return WriteInt(p, stateCode);
 }
 
-// How each byte goes into a JSON string: 0 as it is, else the letter after the backslash ('u'
-// for the \u00XX form).
-constexpr std::array<char, 256> kJsonEscapes = [] {
-    std::array<char, 256> escapes{};
-    for (int c = 0; c < 0x20; ++c)
+// How each ASCII byte goes into a JSON string: 0 as it is, else the letter after the backslash
+// ('u' for the \u00XX form).
+constexpr std::array<char, 128> kJsonEscapes = [] {
+    std::array<char, 128> escapes{};
+    for (std::size_t c = 0; c < 0x20; ++c)
         escapes[c] = 'u';
     escapes['"'] = '"';
     escapes['\\'] = '\\';
@@ -97,22 +150,22 @@ constexpr std::array<char, 256> kJsonEscapes = [] {
     return escapes;
 }();
 
-// A mask whose lowest set bit marks the first of the eight bytes of w (little-endian) that
-// needs an escape: below 0x20, a quote or a backslash. 0 when none does.
+// A mask whose lowest set bit marks the first of the eight bytes of w (little-endian) that is
+// not plain ASCII text: below 0x20, a quote, a backslash or past 0x7F. 0 when none is.
 std::uint64_t EscapeMask(std::uint64_t w) {
     constexpr std::uint64_t kOnes = 0x0101010101010101;
     constexpr std::uint64_t kHighs = 0x8080808080808080;
     const auto zeroBytes = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
     return ((w - kOnes * 0x20) & ~w & kHighs) | zeroBytes(w ^ (kOnes * '"')) |
-           zeroBytes(w ^ (kOnes * '\\'));
+           zeroBytes(w ^ (kOnes * '\\')) | (w & kHighs);
 }
 
 // The text escaped for a JSON string, without the quotes. Needs 6 characters per byte of text.
 // Eight bytes are looked at a time; the plain ones before an escape are copied together.
 char* WriteJsonEscaped(char* p, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
-    const char* s = text.data();
-    const char* const end = s + text.size();
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = s + text.size();
     while (s < end) {
         if (end - s >= 8) {
             std::uint64_t w = 0;
@@ -124,23 +177,90 @@ char* WriteJsonEscaped(char* p, std::string_view text) {
             s += plain;
             if (plain == 8) continue;
         }
-        const char c = *s++;
-        const auto u = static_cast<unsigned char>(c);
-        const char escape = kJsonEscapes[u];
-        if (escape == 0) {
-            *p++ = c;
+        const unsigned char c = *s;
+        if (c >= 0x80) {
+            // A UTF-8 character as it is; a byte that is not part of one as \u00XX.
+            if (const std::size_t length = Utf8CharLength(s, end); length != 0) {
+                std::memcpy(p, s, length);
+                p += length;
+                s += length;
+                continue;
+            }
+        } else if (kJsonEscapes[c] == 0) {
+            *p++ = static_cast<char>(c);
+            ++s;
             continue;
         }
+        ++s;
+        const char escape = c >= 0x80 ? 'u' : kJsonEscapes[c];
         *p++ = '\\';
         *p++ = escape;
         if (escape == 'u') {
             *p++ = '0';
             *p++ = '0';
-            *p++ = kHex[u >> 4];
-            *p++ = kHex[u & 15];
+            *p++ = kHex[c >> 4];
+            *p++ = kHex[c & 15];
         }
     }
     return p;
+}
+
+// The stub's lines escaped for a JSON string, each label with its tabs.
+struct StubLine {
+    std::string_view label;
+    Currency PayRecord::*amount;
+};
+constexpr std::array<StubLine, 10> kStubLines{{
+    {"Gross Pay: \t", &PayRecord::GrossPay},
+    {"401(k) Ded: \t", &PayRecord::Deduction401k},
+    {"Non-Taxable: \t", &PayRecord::NonTaxableAmount},
+    {"Pre-FICA Amt: \t", &PayRecord::PreFicaAmount},
+    {"Federal Tax: \t", &PayRecord::FederalTax},
+    {"State Tax: \t", &PayRecord::StateTax},
+    {"Local Tax: \t", &PayRecord::LocalTax},
+    {"FICA: \t\t", &PayRecord::FicaTax},
+    {"  Social Security: \t", &PayRecord::SocialSecurityTax},
+    {"  Medicare: \t", &PayRecord::MedicareTax},
+}};
+
+constexpr Slot EscapedLabel(std::string_view label) {
+    Slot slot;
+    for (const char c : label)
+        slot.add(c == '\t' ? "\\t" : c == '\n' ? "\\n" : std::string_view(&c, 1));
+    return slot;
+}
+
+constexpr auto kStubLabelSlots = [] {
+    std::array<Slot, kStubLines.size()> slots{};
+    for (std::size_t i = 0; i < kStubLines.size(); ++i)
+        slots[i] = EscapedLabel(kStubLines[i].label);
+    return slots;
+}();
+constexpr Slot kTotalSlot = EscapedLabel("\n Total Ded: \t");
+constexpr Slot kCheckSlot = EscapedLabel(" Check Amt: \t");
+
+// The pay stub (the text AppendStub makes) escaped, straight into a JSON string: every character
+// of an amount is plain, so only the labels' tabs and the line breaks need escapes.
+char* WriteJsonStub(char* p, const PayRecord& rec, const Amounts& amounts) {
+    for (std::size_t i = 0; i < kStubLines.size(); ++i) {
+        p = Put(p, kStubLabelSlots[i]);
+        p = WriteCurrencyForward(p, rec.*kStubLines[i].amount);
+        *p++ = '\\';
+        *p++ = 'n';
+    }
+    p = Put(p, kTotalSlot);
+    if (amounts.shown == kAmountCount) {
+        p = WriteCurrencyForward(p, amounts.value[kAmountCount - 2]);
+        std::memcpy(p, "\\n", 2);
+        p = Put(p + 2, kCheckSlot);
+        p = WriteCurrencyForward(p, amounts.value[kAmountCount - 1]);
+        std::memcpy(p, "\\n", 2);
+        return p + 2;
+    }
+    // Totals beyond the money range cannot be shown as an amount.
+    constexpr std::string_view kOverflow = "Overflow\\n Check Amt: \\tOverflow\\n";
+    std::memcpy(p, kOverflow.data(), kOverflow.size());
+    return p + kOverflow.size();
 }
 
 }  // namespace
@@ -156,45 +276,26 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out.resize(at + static_cast<std::size_t>(p - start));
 }
 
-void AppendJson(std::string& out, const CalcResult& result, int stateCode, bool withStub) {
-    // The stub is made in a buffer kept from row to row and escaped straight into the row.
-    thread_local std::string stub;
-    stub.clear();
-    if (withStub) AppendStub(stub, result.rec);
-    // Room for the amounts and numbers (kRowBuffer) and for the stub escaped.
-    char buffer[kRowBuffer * 8];
-    std::unique_ptr<char[]> larger;
-    char* start = buffer;
-    if (const std::size_t room = kRowBuffer * 2 + 6 * stub.size(); room > sizeof buffer) {
-        larger = std::make_unique<char[]>(room);
-        start = larger.get();
+char* WriteJson(char* p, const CalcResult& result, int stateCode, bool withStub) {
+    const Amounts amounts = AmountsOf(result);
+    for (std::size_t i = 0; i < kAmountCount; ++i) {
+        p = Put(p, kJsonMoneySlots[i]);
+        if (i < amounts.shown) p = WriteFixed4Forward(p, amounts.value[i]);
     }
-    char* p = start;
-    char separator = '{';
-    for (const auto& [key, get] : kMoneyKeys) {
-        *p++ = separator;
-        separator = ',';
-        *p++ = '"';
-        p = WriteText(p, key);
-        p = WriteText(p, "\":\"");
-        try {
-            p = WriteMoney(p, get(result));
-        } catch (const MoneyOverflow&) {
-        }
-        *p++ = '"';
-    }
-    p = WriteNumbers(p, result.rec, stateCode, [](char* q, int i) {
-        q = WriteText(q, ",\"");
-        q = WriteText(q, kNumberKeys[i]);
-        return WriteText(q, "\":");
-    });
+    p = WriteNumbers(p, result.rec, stateCode,
+                     [](char* q, int i) { return Put(q, kJsonNumberSlots[i]); });
     if (withStub) {
-        p = WriteText(p, ",\"Stub\":\"");
-        p = WriteJsonEscaped(p, stub);
+        std::memcpy(p, ",\"Stub\":\"", 9);
+        p = WriteJsonStub(p + 9, result.rec, amounts);
         *p++ = '"';
     }
     *p++ = '}';
-    out.append(start, p);
+    return p;
+}
+
+void AppendJson(std::string& out, const CalcResult& result, int stateCode, bool withStub) {
+    char row[kJsonRowMax];
+    out.append(row, WriteJson(row, result, stateCode, withStub));
 }
 
 void AppendJsonError(std::string& out, std::string_view message) {
@@ -204,7 +305,7 @@ void AppendJsonError(std::string& out, std::string_view message) {
 }
 
 void AppendCsvHeader(std::string& out) {
-    for (const auto& [key, get] : kMoneyKeys) {
+    for (const auto key : kMoneyKeys) {
         out.append(key);
         out.push_back(',');
     }
@@ -215,11 +316,10 @@ void AppendCsvHeader(std::string& out) {
     out.append("Error\n");
 }
 
-void AppendCsvRow(std::string& out, const CalcResult& result, int stateCode) {
-    char row[kRowBuffer];
-    char* p = row;
-    for (const auto& [key, get] : kMoneyKeys) {
-        p = WriteMoney(p, get(result));
+char* WriteCsvRow(char* p, const CalcResult& result, int stateCode) {
+    const Amounts amounts = AmountsOf(result);
+    for (std::size_t i = 0; i < kAmountCount; ++i) {
+        if (i < amounts.shown) p = WriteFixed4Forward(p, amounts.value[i]);
         *p++ = ',';
     }
     p = WriteNumbers(p, result.rec, stateCode, [](char* q, int i) {
@@ -228,7 +328,12 @@ void AppendCsvRow(std::string& out, const CalcResult& result, int stateCode) {
     });
     *p++ = ',';
     *p++ = '\n';
-    out.append(row, p);
+    return p;
+}
+
+void AppendCsvRow(std::string& out, const CalcResult& result, int stateCode) {
+    char row[kCsvRowMax];
+    out.append(row, WriteCsvRow(row, result, stateCode));
 }
 
 void AppendCsvError(std::string& out, std::string_view message) {

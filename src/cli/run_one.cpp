@@ -6,9 +6,8 @@
 
 namespace qm::cli {
 
-Outcome RunOne(const CalcRequest& request) {
-    Outcome outcome;
-    outcome.result = CalculateOnce(request);
+Outcome RunOne(const ParsedRequest& request) {
+    Outcome outcome{.result = CalculateOnce(request), .error = {}, .status = kExitOk};
     bool sound = outcome.result.failedSteps == 0;
     try {
         CheckAmount(outcome.result.rec);

@@ -13,6 +13,6 @@ struct Outcome {
 };
 
 // One calculation, refusing what cannot be shown honestly: amounts that left the money range.
-Outcome RunOne(const CalcRequest& request);
+Outcome RunOne(const ParsedRequest& request);
 
 }  // namespace qm::cli

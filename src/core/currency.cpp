@@ -86,25 +86,24 @@ constexpr std::uint64_t kRawMax =
 // Plain dollars of up to 14 digits with up to four decimals ("500", "0", "1234.56"): the common
 // cell, read without the general rules (it has no sign, grouping or rounding and cannot overflow).
 std::optional<Currency> PlainDollars(std::string_view s) {
-    if (s.empty() || s.size() > 19) return std::nullopt;
+    static constexpr std::int64_t kFractionScale[] = {10000, 1000, 100, 10, 1};
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    if (s.size() > 19) return std::nullopt;
     std::int64_t whole = 0;
-    std::size_t i = 0;
-    for (; i < s.size() && s[i] != '.'; ++i) {
-        if (s[i] < '0' || s[i] > '9' || i == 14) return std::nullopt;
-        whole = whole * 10 + (s[i] - '0');
+    while (p < end && *p >= '0' && *p <= '9')
+        whole = whole * 10 + (*p++ - '0');
+    const auto wholeDigits = p - s.data();
+    if (wholeDigits == 0 || wholeDigits > 14) return std::nullopt;
+    if (p == end) return Currency::fromRaw(whole * Currency::kScale);
+    if (*p++ != '.' || end - p > 4) return std::nullopt;  // at most four decimals
+    const auto decimals = end - p;
+    std::int64_t fraction = 0;
+    for (; p < end; ++p) {
+        if (*p < '0' || *p > '9') return std::nullopt;
+        fraction = fraction * 10 + (*p - '0');
     }
-    if (i == 0) return std::nullopt;
-    std::int64_t frac = 0;
-    std::int64_t unit = Currency::kScale;
-    if (i < s.size()) {
-        if (s.size() - i > 5) return std::nullopt;  // more than four decimals
-        for (++i; i < s.size(); ++i) {
-            if (s[i] < '0' || s[i] > '9') return std::nullopt;
-            unit /= 10;
-            frac += (s[i] - '0') * unit;
-        }
-    }
-    return Currency::fromRaw(whole * Currency::kScale + frac);
+    return Currency::fromRaw(whole * Currency::kScale + fraction * kFractionScale[decimals]);
 }
 
 // Takes the accounting parentheses, a sign and the dollar sign off the front of s ("($12)",
@@ -195,8 +194,11 @@ class AmountDigits {
 
 }  // namespace
 
-std::optional<Currency> ParseMoney(std::string_view text) {
-    if (const auto plain = PlainDollars(text)) return plain;
+namespace {
+
+// Money in any form ParseMoney reads. Kept out of line, so that the common plain cell is read
+// without its set-up.
+[[gnu::noinline]] std::optional<Currency> ParseAnyMoney(std::string_view text) {
     std::string_view s = Trim(text);
     bool negative = false;
     if (!TakeSignAndSymbol(s, negative)) return std::nullopt;
@@ -207,6 +209,13 @@ std::optional<Currency> ParseMoney(std::string_view text) {
     if (!raw) return std::nullopt;
     const auto value = static_cast<std::int64_t>(*raw);
     return Currency::fromRaw(negative ? -value : value);
+}
+
+}  // namespace
+
+std::optional<Currency> ParseMoney(std::string_view text) {
+    if (const auto plain = PlainDollars(text)) return plain;
+    return ParseAnyMoney(text);
 }
 
 namespace {

@@ -63,12 +63,12 @@ TEST(BatchStream, ChunkBoundariesDoNotChangeTheOutput) {
     const BatchRun whole = Stream(csv, false, csv.size() + 1);
     EXPECT_EQ(whole.status, 1);
     for (const char* message : {
-             ",\"line 3: --frequency: 'week\nly' is not a pay frequency\"\n",
+             ",\"line 3: --frequency: 'week\\nly' is not a pay frequency\"\n",
              ",\"line 5: --income: '8\"\"7' is not an amount of money\"\n",
              ",\"line 6: --status: 'marriedx' is not a filing status\"\n",
-             ",\"line 7: --state: 'New\r\nYork' is not a state code",
-             ",\"line 11: --frequency: 'week\nly' is not a pay frequency\"\n",
-             ",\"line 235: --frequency: 'week\nly' is not a pay frequency\"\n",
+             ",\"line 7: --state: 'New\\r\\nYork' is not a state code",
+             ",\"line 11: --frequency: 'week\\nly' is not a pay frequency\"\n",
+             ",\"line 235: --frequency: 'week\\nly' is not a pay frequency\"\n",
          })
         EXPECT_NE(whole.out.find(message), std::string::npos) << message;
     // The last row, without a line break: bonus, 28% of 900.
