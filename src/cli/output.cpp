@@ -282,8 +282,9 @@ char* WriteJson(char* p, const CalcResult& result, int stateCode, bool withStub)
         p = Put(p, kJsonMoneySlots[i]);
         if (i < amounts.shown) p = WriteFixed4Forward(p, amounts.value[i]);
     }
-    p = WriteNumbers(p, result.rec, stateCode,
-                     [](char* q, int i) { return Put(q, kJsonNumberSlots[i]); });
+    p = WriteNumbers(p, result.rec, stateCode, [](char* q, int i) {
+        return Put(q, kJsonNumberSlots[static_cast<std::size_t>(i)]);
+    });
     if (withStub) {
         std::memcpy(p, ",\"Stub\":\"", 9);
         p = WriteJsonStub(p + 9, result.rec, amounts);
