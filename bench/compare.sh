@@ -56,11 +56,12 @@ for _ in $(seq "$runs"); do
     first_frame "$build/bench/empty_window" >>"$tmp/empty"
 done
 # The first click that plays a sound, which loads the sound module: how long the click keeps the
-# window busy, against a later click that plays the sound already loaded (medians).
+# window busy, against a later click that plays the sound already loaded; how long until the sound
+# is made, and the longest the window was busy meanwhile (medians).
 first_sound() {
     HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_RUNTIME_DIR="$tmp/run" \
         QT_QPA_PLATFORM=offscreen QUILLMARK_FIRST_SOUND_PROBE=1 "$build/quillmark" 2>&1 |
-        sed -n 's/^\(first-sound-us\|next-sound-us\|shared-libraries-before\|shared-libraries-after\) //p' |
+        sed -n 's/^\(first-sound-us\|next-sound-us\|shared-libraries-before\|shared-libraries-after\|sound-ready-us\|longest-stall-us\) //p' |
         tr '\n' ' '
     echo
 }
@@ -81,6 +82,8 @@ p_kib=$(median "$tmp/program" 3)
 s_us=$(median "$tmp/sound" 1)
 s_next_us=$(median "$tmp/sound" 2)
 s_libs=$(($(median "$tmp/sound" 4) - $(median "$tmp/sound" 3)))
+s_ready_us=$(median "$tmp/sound" 5)
+s_stall_us=$(median "$tmp/sound" 6)
 e_kib=$(median "$tmp/empty" 3)
 
 echo "| measure | measured | target |"
@@ -90,4 +93,4 @@ echo "| instructions per batch row, CSV out, mixed states | $csv_row | under 4,0
 echo "| instructions per batch row, \`--json\` out | $json_row | under 6,000 |"
 echo "| desktop program, start to first frame, against an empty Qt 6 QMainWindow | $(ratio "$p_us" "$e_us") ($((p_us / 1000)) ms against $((e_us / 1000)) ms; $p_libs shared libraries loaded against $e_libs) | 1.3x |"
 echo "| desktop program, peak memory at first frame, same comparison | $(ratio "$p_kib" "$e_kib") ($(mib "$p_kib") against $(mib "$e_kib")) | 1.3x |"
-echo "| desktop program, first click that plays a sound (loads the sound module) | $(ms "$s_us") ($(ms "$s_next_us") for a later one; $s_libs shared libraries loaded by it) | under one frame (16.7 ms) |"
+echo "| desktop program, first click that plays a sound (loads the sound module) | window busy $(ms "$s_us") for the click ($(ms "$s_next_us") for a later one) and at most $(ms "$s_stall_us") at a time until the sound is ready $(ms "$s_ready_us") after it ($s_libs shared libraries loaded) | under one frame (16.7 ms) |"

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -48,26 +49,64 @@ class FirstSoundProbe : public QObject {
     }
 
   private:
+    using Clock = std::chrono::steady_clock;
+
+    static long long Since(Clock::time_point start) {
+        return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
+    }
+
+    // A sound effect made for the window (the module's, known by its class name only).
+    bool soundMade() const {
+        for (const QObject* child : parent()->findChildren<QObject*>())
+            if (qstrcmp(child->metaObject()->className(), "QSoundEffect") == 0) return true;
+        return false;
+    }
+
     void run() {
-        QAbstractButton* second = bar_ ? GroupHeader(bar_, 1) : nullptr;
-        QAbstractButton* third = bar_ ? GroupHeader(bar_, 2) : nullptr;
-        if (second == nullptr || third == nullptr) {
+        second_ = bar_ ? GroupHeader(bar_, 1) : nullptr;
+        third_ = bar_ ? GroupHeader(bar_, 2) : nullptr;
+        if (second_ == nullptr || third_ == nullptr) {
             std::fprintf(stderr, "first-sound-probe: no group headers\n");
             QCoreApplication::exit(1);
             return;
         }
-        const int before = FirstFrameProbe::SharedLibraries();
-        const long long first = ClickMicroseconds(second);
+        before_ = FirstFrameProbe::SharedLibraries();
+        clicked_ = Clock::now();
+        firstClick_ = ClickMicroseconds(second_);
+        // Until the sound is made, a tick each millisecond: the longest gap between ticks is the
+        // longest the window was kept busy meanwhile.
+        lastTick_ = Clock::now();
+        auto* ticks = new QTimer(this);
+        ticks->setInterval(1);
+        connect(ticks, &QTimer::timeout, this, [this, ticks] {
+            longestStall_ = std::max(longestStall_, Since(lastTick_));
+            lastTick_ = Clock::now();
+            const long long waited = Since(clicked_);
+            if (!soundMade() && waited < 10'000'000) return;
+            ticks->stop();
+            report(soundMade() ? waited : -1);
+        });
+        ticks->start();
+    }
+
+    void report(long long readyUs) {
         const int after = FirstFrameProbe::SharedLibraries();
-        const long long next = ClickMicroseconds(third);
+        const long long next = ClickMicroseconds(third_);
         std::fprintf(stderr,
                      "first-sound-us %lld\nnext-sound-us %lld\nshared-libraries-before %d\n"
-                     "shared-libraries-after %d\n",
-                     first, next, before, after);
+                     "shared-libraries-after %d\nsound-ready-us %lld\nlongest-stall-us %lld\n",
+                     firstClick_, next, before_, after, readyUs, longestStall_);
         std::fflush(stderr);
         QCoreApplication::exit(0);
     }
 
+    QPointer<QAbstractButton> second_;
+    QPointer<QAbstractButton> third_;
+    int before_ = 0;
+    Clock::time_point clicked_;
+    Clock::time_point lastTick_;
+    long long firstClick_ = 0;
+    long long longestStall_ = 0;
     QPointer<NavigationBar> bar_;
     bool started_ = false;
 };

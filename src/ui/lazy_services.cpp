@@ -4,8 +4,12 @@
 #include <QFont>
 #include <QLibrary>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
+#include <QThreadPool>
 #include <QWidget>
+#include <atomic>
+#include <mutex>
 
 namespace qm::ui {
 
@@ -13,8 +17,15 @@ namespace {
 
 // The module beside the program (build folder), in its library folder once installed, or where
 // the build put it (the tests, which run from their own folders).
+// Loaded on a worker thread for the first sound, on the window's thread for the rest: one at a
+// time.
+std::mutex extrasMutex;
+// Set once loading has been tried, whether or not it worked.
+std::atomic<bool> extrasTried{false};
+
 QLibrary& Extras() {
     static QLibrary library;
+    const std::lock_guard lock(extrasMutex);
     if (library.isLoaded()) return library;
     const QString dir = QCoreApplication::applicationDirPath();
     const QString installed = QStringLiteral(QUILLMARK_EXTRAS_INSTALLED);
@@ -27,6 +38,7 @@ QLibrary& Extras() {
         library.setFileName(path);
         if (library.load()) break;
     }
+    extrasTried = true;
     return library;
 }
 
@@ -36,6 +48,23 @@ Function Resolve(const char* name) {
 }
 
 }  // namespace
+
+void AfterExtrasLoaded(QObject* context, std::function<void()> then) {
+    if (extrasTried) {
+        then();
+        return;
+    }
+    // The global pool's threads are waited for when the application ends.
+    QThreadPool::globalInstance()->start([guard = QPointer<QObject>(context), then] {
+        Extras();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [guard, then] {
+                if (guard) then();
+            },
+            Qt::QueuedConnection);
+    });
+}
 
 QObject* CreateSound(QObject* parent, const QString& path) {
     using Create = QObject* (*)(QObject*, const QString&);

@@ -18,6 +18,11 @@ namespace qm::ui {
 // without the multimedia and print libraries. Each call loads it if needed; when it cannot be
 // loaded the sound is silent (as for a missing sound file) and printing says why.
 
+// Runs `then` on the window's thread once the module is loaded (or could not be): at once when it
+// is, else after loading it on a worker thread, so that the click asking for the first sound does
+// not wait for the multimedia libraries. Not run if context is gone by then.
+void AfterExtrasLoaded(QObject* context, std::function<void()> then);
+
 // A sound for the file, owned by parent; nullptr when sounds cannot be played.
 QObject* CreateSound(QObject* parent, const QString& path);
 void PlaySound(QObject* sound);

@@ -267,8 +267,15 @@ void MainWindow::play(QPointer<QObject>& sound, const QString& file) {
     if (!soundsEnabled_) return;
     const QString path = session_.resourceDir + '/' + file;
     if (!QFile::exists(path)) return;
-    if (!sound) sound = CreateSound(this, path);
-    PlaySound(sound);
+    if (sound) {
+        PlaySound(sound);
+        return;
+    }
+    // The first sound loads the sound module off this thread and plays when it is ready.
+    AfterExtrasLoaded(this, [this, &sound, path] {
+        if (!sound) sound = CreateSound(this, path);
+        PlaySound(sound);
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -1,0 +1,90 @@
+// The navigation bar's sounds: the first one loads the sound module away from the window's thread
+// and is made once that is done; later ones play the sound already made.
+#include <QAbstractButton>
+#include <QFile>
+#include <QtEndian>
+#include <memory>
+
+#include "ui/main_window.h"
+#include "ui/navigation_bar.h"
+#include "ui_test_support.h"
+
+namespace qm::ui::test {
+
+namespace {
+
+// A short silent sound in the WAV format the program ships.
+void WriteSilence(const QString& path) {
+    const quint32 samples = 800;
+    QByteArray wav;
+    auto put32 = [&wav](quint32 v) {
+        const quint32 le = qToLittleEndian(v);
+        wav.append(reinterpret_cast<const char*>(&le), 4);
+    };
+    auto put16 = [&wav](quint16 v) {
+        const quint16 le = qToLittleEndian(v);
+        wav.append(reinterpret_cast<const char*>(&le), 2);
+    };
+    wav.append("RIFF");
+    put32(36 + samples * 2);
+    wav.append("WAVEfmt ");
+    put32(16);
+    put16(1);  // PCM
+    put16(1);  // mono
+    put32(8000);
+    put32(16000);
+    put16(2);
+    put16(16);
+    wav.append("data");
+    put32(samples * 2);
+    wav.append(QByteArray(static_cast<int>(samples * 2), '\0'));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(wav);
+}
+
+int SoundsMade(QObject* window) {
+    int made = 0;
+    for (const QObject* child : window->findChildren<QObject*>())
+        if (qstrcmp(child->metaObject()->className(), "QSoundEffect") == 0) ++made;
+    return made;
+}
+
+QList<QAbstractButton*> GroupHeaders(NavigationBar* bar) {
+    QList<QAbstractButton*> headers;
+    for (QAbstractButton* b : bar->findChildren<QAbstractButton*>())
+        if (qobject_cast<NavigationItem*>(b) == nullptr) headers << b;
+    return headers;
+}
+
+}  // namespace
+
+class SoundsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void firstGroupSoundIsMadeOnceTheModuleIsLoaded() {
+        Run run;
+        WriteSilence(run.dir.filePath("ALBSlide.wav"));
+        MainWindow window(*run.session);
+        window.show();
+        const QList<QAbstractButton*> headers = GroupHeaders(window.navigationBar());
+        QVERIFY(headers.size() >= 3);
+        QCOMPARE(SoundsMade(&window), 0);
+
+        headers[1]->click();
+        QCOMPARE(window.navigationBar()->currentIndex(), 1);
+        QTRY_COMPARE(SoundsMade(&window), 1);
+
+        // The next group plays the same sound.
+        headers[2]->click();
+        QCOMPARE(window.navigationBar()->currentIndex(), 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(SoundsMade(&window), 1);
+    }
+};
+
+}  // namespace qm::ui::test
+
+QTEST_MAIN(qm::ui::test::SoundsTest)
+#include "sounds_test.moc"
