@@ -421,12 +421,14 @@ std::optional<std::string> ReadHeader(const std::vector<std::string_view>& field
 std::optional<std::string> ReadRow(const std::vector<InputOption>& columns,
                                    const std::vector<std::string_view>& fields,
                                    ParsedRequest& request) {
-    if (fields.size() != columns.size())
+    if (fields.size() != columns.size()) {
         return "expected " + std::to_string(columns.size()) + " fields, found " +
                std::to_string(fields.size());
-    for (std::size_t i = 0; i < columns.size(); ++i)
+    }
+    for (std::size_t i = 0; i < columns.size(); ++i) {
         if (!ApplyOption(request, columns[i], fields[i]))
             return OptionProblem(columns[i], fields[i]);
+    }
     return std::nullopt;
 }
 

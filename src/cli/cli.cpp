@@ -246,10 +246,11 @@ int RunFileMode(const Invocation& inv, std::FILE* in, CheckedOutput& out, std::F
         case Mode::Unseal: {
             const SealResult result =
                 inv.mode == Mode::Seal ? SealBytes(text, key) : UnsealBytes(text, key);
-            if (result.error == SealError::kNone)
+            if (result.error == SealError::kNone) {
                 out.write(result.bytes);
-            else
+            } else {
                 status = Failure(err, DescribeSealError(result.error));
+            }
             break;
         }
         case Mode::Calculate:

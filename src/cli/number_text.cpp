@@ -63,20 +63,19 @@ char* WriteDigits(char* p, std::uint64_t n, int count) {
     return end;
 }
 
+// Two digits of n < 100, forward at p.
+char* WritePair(char* p, std::uint32_t n) {
+    std::memcpy(p, kDigitPairs + std::size_t{2} * n, 2);
+    return p + 2;
+}
+
 // One or two digits of n < 100, without a leading zero, forward at p.
 char* WriteUpTo2(char* p, std::uint32_t n) {
     if (n < 10) {
         *p = static_cast<char>('0' + n);
         return p + 1;
     }
-    std::memcpy(p, kDigitPairs + 2 * n, 2);
-    return p + 2;
-}
-
-// Two digits of n < 100, forward at p.
-char* WritePair(char* p, std::uint32_t n) {
-    std::memcpy(p, kDigitPairs + 2 * n, 2);
-    return p + 2;
+    return WritePair(p, n);
 }
 
 // n < 1,000,000 in decimal, without leading zeros, forward at p.
@@ -136,8 +135,9 @@ std::optional<std::pair<std::uint64_t, int>> FewestDecimals(double magnitude) {
 char* WriteFixed4Forward(char* p, Currency amount) {
     const std::int64_t raw = amount.raw();
     if (raw == 0) {  // most result columns of a row
-        std::memcpy(p, "0.0000", 6);
-        return p + 6;
+        static constexpr std::string_view kZero = "0.0000";
+        std::memcpy(p, kZero.data(), kZero.size());
+        return p + kZero.size();
     }
     if (raw < 0) *p++ = '-';
     const std::uint64_t magnitude = Magnitude(raw);
@@ -186,8 +186,7 @@ char* WriteCurrencyForward(char* p, Currency amount) {
         }
     }
     *p++ = '.';
-    std::memcpy(p, kDigitPairs + 2 * fraction, 2);
-    p += 2;
+    p = WritePair(p, fraction);
     if (negative) *p++ = ')';
     return p;
 }

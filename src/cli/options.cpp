@@ -88,15 +88,14 @@ std::optional<std::int16_t> CodeOf(std::string_view value,
 
 // A money box: blank counts 0. False when the text is not an amount of money.
 bool ReadMoney(std::string_view value, std::optional<Currency>& box) {
-    if (value.empty()) {
-        box = Currency{};
-    } else if (const auto amount = ParseMoney(value)) {
-        box = amount;
-    } else if (IsBlank(value)) {
-        box = Currency{};
-    } else {
-        return false;
+    if (!value.empty()) {
+        if (const auto amount = ParseMoney(value)) {
+            box = amount;
+            return true;
+        }
+        if (!IsBlank(value)) return false;
     }
+    box = Currency{};
     return true;
 }
 
@@ -105,15 +104,16 @@ bool ReadNumber(std::string_view value, std::optional<double>& box,
                 std::optional<double> blankValue) {
     if (const int digits = ShortDigits(value); digits >= 0) {
         box = digits;
-    } else if (value.empty()) {
-        box = blankValue;
-    } else if (const auto number = ParseNumber(value)) {
-        box = number;
-    } else if (IsBlank(value)) {
-        box = blankValue;
-    } else {
-        return false;
+        return true;
     }
+    if (!value.empty()) {
+        if (const auto number = ParseNumber(value)) {
+            box = number;
+            return true;
+        }
+        if (!IsBlank(value)) return false;
+    }
+    box = blankValue;
     return true;
 }
 

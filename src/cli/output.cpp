@@ -236,8 +236,11 @@ constexpr auto kStubLabelSlots = [] {
         slots[i] = EscapedLabel(kStubLines[i].label);
     return slots;
 }();
+constexpr Slot kLineBreakSlot = EscapedLabel("\n");
 constexpr Slot kTotalSlot = EscapedLabel("\n Total Ded: \t");
 constexpr Slot kCheckSlot = EscapedLabel(" Check Amt: \t");
+
+constexpr Slot kStubSlot = Slot{}.add(",\"Stub\":\"");
 
 // The pay stub (the text AppendStub makes) escaped, straight into a JSON string: every character
 // of an amount is plain, so only the labels' tabs and the line breaks need escapes.
@@ -245,17 +248,14 @@ char* WriteJsonStub(char* p, const PayRecord& rec, const Amounts& amounts) {
     for (std::size_t i = 0; i < kStubLines.size(); ++i) {
         p = Put(p, kStubLabelSlots[i]);
         p = WriteCurrencyForward(p, rec.*kStubLines[i].amount);
-        *p++ = '\\';
-        *p++ = 'n';
+        p = Put(p, kLineBreakSlot);
     }
     p = Put(p, kTotalSlot);
     if (amounts.shown == kAmountCount) {
         p = WriteCurrencyForward(p, amounts.value[kAmountCount - 2]);
-        std::memcpy(p, "\\n", 2);
-        p = Put(p + 2, kCheckSlot);
+        p = Put(Put(p, kLineBreakSlot), kCheckSlot);
         p = WriteCurrencyForward(p, amounts.value[kAmountCount - 1]);
-        std::memcpy(p, "\\n", 2);
-        return p + 2;
+        return Put(p, kLineBreakSlot);
     }
     // Totals beyond the money range cannot be shown as an amount.
     constexpr std::string_view kOverflow = "Overflow\\n Check Amt: \\tOverflow\\n";
@@ -286,8 +286,7 @@ char* WriteJson(char* p, const CalcResult& result, int stateCode, bool withStub)
         return Put(q, kJsonNumberSlots[static_cast<std::size_t>(i)]);
     });
     if (withStub) {
-        std::memcpy(p, ",\"Stub\":\"", 9);
-        p = WriteJsonStub(p + 9, result.rec, amounts);
+        p = WriteJsonStub(Put(p, kStubSlot), result.rec, amounts);
         *p++ = '"';
     }
     *p++ = '}';
