@@ -105,3 +105,25 @@ TEST(BatchStream, AnOverlongRowFailsAloneAndIsNotKept) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BatchStream, AnOverlongRowWithoutQuotesFailsAloneWhereverTheReadsEnd) {
+    // Commas and plain text past the limit, then a quote inside a field (text, not the start of a
+    // quoted part) just before the line break: the next row must still be read as a row.
+    std::string csv = "income,exemptions\n500,";
+    for (std::size_t n = 0; n < qm::cli::kBatchRowMax + 100; n += 8)
+        csv += "1234567,";
+    csv += "x\"y\n600,1\n";
+    const std::string alone = Line(Stream("income,exemptions\n600,1\n", false, 4096).out, 1);
+    for (const std::size_t chunk :
+         {qm::cli::kBatchChunkSize, std::size_t{4096}, std::size_t{999}}) {
+        const BatchRun run = Stream(csv, false, chunk);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(Line(run.out, 1).find("\"line 2: the row is longer than"), std::string::npos)
+            << chunk;
+        EXPECT_EQ(Line(run.out, 2), alone);
+    }
+}
+
+}  // namespace
