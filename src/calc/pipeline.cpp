@@ -164,9 +164,12 @@ void AppendStub(std::string& out, const PayRecord& rec) {
     line("  Medicare: \t", rec.MedicareTax);
     *p++ = '\n';
     try {
+        // Both worked out before either is written, so that a check amount out of range does
+        // not leave the total's line behind.
         const Currency total = TotalDeductions(rec);
+        const Currency check = rec.GrossPay - total;
         line(" Total Ded: \t", total);
-        line(" Check Amt: \t", rec.GrossPay - total);
+        line(" Check Amt: \t", check);
     } catch (const MoneyOverflow&) {
         // Totals beyond the money range cannot be shown as an amount; say so rather than guess.
         constexpr std::string_view kOverflow = " Total Ded: \tOverflow\n Check Amt: \tOverflow\n";

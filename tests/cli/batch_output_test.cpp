@@ -132,3 +132,29 @@ TEST(BatchOutput, RowsCarryTheStubAndTheAmountsAsTheEngineFormatsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BatchOutput, TotalsOutOfRangeSayOverflowOnceInTheStubAndTheJson) {
+    // A check amount beyond the money range while the total deductions are not (a negative FICA
+    // on a huge pay), and both beyond it.
+    qm::CalcResult result;
+    result.rec.GrossPay = Currency::fromRaw(std::numeric_limits<std::int64_t>::max() - 10);
+    result.rec.FicaTax = Currency::fromRaw(-100);
+    qm::CalcResult both = result;
+    both.rec.FederalTax = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
+    both.rec.StateTax = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
+    for (const auto& r : {result, both}) {
+        const std::string stub = qm::PrintIt(r.rec);
+        EXPECT_TRUE(stub.ends_with("\n\n Total Ded: \tOverflow\n Check Amt: \tOverflow\n")) << stub;
+        EXPECT_EQ(std::count(stub.begin(), stub.end(), '\n'), 13);
+        std::string json;
+        qm::cli::AppendJson(json, r, 0, true);
+        const auto members = qm::testing::JsonReader::ReadObject(json);
+        ASSERT_TRUE(members) << json;
+        EXPECT_EQ(members->at("Stub"), stub);
+        EXPECT_EQ(members->at("CheckAmount"), "");
+    }
+}
+
+}  // namespace
