@@ -90,8 +90,10 @@ std::optional<Currency> PlainDollars(std::string_view s) {
     const char* p = s.data();
     const char* const end = p + s.size();
     if (s.size() > 19) return std::nullopt;
+    // A fifteenth digit is read only to tell that there are too many, so the sum cannot overflow.
+    const char* const wholeLimit = p + std::min<std::size_t>(s.size(), 15);
     std::int64_t whole = 0;
-    while (p < end && *p >= '0' && *p <= '9')
+    while (p < wholeLimit && *p >= '0' && *p <= '9')
         whole = whole * 10 + (*p++ - '0');
     const auto wholeDigits = p - s.data();
     if (wholeDigits == 0 || wholeDigits > 14) return std::nullopt;
