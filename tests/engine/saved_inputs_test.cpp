@@ -56,8 +56,9 @@ TEST(SavedInputs, RestoresWhatWasStored) {
     EXPECT_EQ(in.stateSpecialValue, std::int16_t{55});
 }
 
-TEST(SavedInputs, EmptyStoreGivesZerosAndLeavesTheFrequency) {
-    const RestoredInputs in = RestoreInputs(MemorySettingsStore{});
+// What a missing value restores as: zero, the first item of each list, and the frequency left
+// as it was (it has no default).
+void ExpectDefaults(const RestoredInputs& in) {
     EXPECT_EQ(in.income, "0");
     EXPECT_EQ(in.preTax, "0");
     EXPECT_EQ(in.hours, "0");
@@ -66,6 +67,10 @@ TEST(SavedInputs, EmptyStoreGivesZerosAndLeavesTheFrequency) {
     EXPECT_EQ(in.payFrequency, std::nullopt);
     EXPECT_EQ(in.filingStatus, std::int16_t{0});
     EXPECT_EQ(in.localPercent, 0.0);
+}
+
+TEST(SavedInputs, EmptyStoreGivesZerosAndLeavesTheFrequency) {
+    ExpectDefaults(RestoreInputs(MemorySettingsStore{}));
 }
 
 TEST(SavedInputs, UnreadableNumbersLeaveTheirTargets) {
@@ -93,16 +98,9 @@ TEST(SavedInputs, NumbersOutOfRangeCountAsMissing) {
         store.write("Settings", key, value);
     store.write("StateInfo", "MMethod", "1000");
     const RestoredInputs in = RestoreInputs(store);
-    EXPECT_EQ(in.income, "0");
+    ExpectDefaults(in);
     EXPECT_EQ(in.rate401k, "0");
-    EXPECT_EQ(in.preTax, "0");
     EXPECT_EQ(in.preFica, "0");
-    EXPECT_EQ(in.hours, "0");
-    EXPECT_EQ(in.stateIndex, 0);
-    EXPECT_EQ(in.exemptionsIndex, 0);
-    EXPECT_EQ(in.payFrequency, std::nullopt);
-    EXPECT_EQ(in.filingStatus, std::int16_t{0});
-    EXPECT_EQ(in.localPercent, 0.0);
     EXPECT_EQ(in.stateSpecialValue, std::int16_t{0});
 
     // The ends of each range are kept.
