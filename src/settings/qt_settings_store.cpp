@@ -60,7 +60,7 @@ int DigitValue(char c, int base) {
     return d < base ? d : -1;
 }
 
-bool IsBlank(char c) {
+bool IsSpaceOrLineBreak(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
@@ -79,7 +79,7 @@ qsizetype PastEscaped(QByteArrayView data, qsizetype i) {
 qsizetype PastComment(QByteArrayView data, qsizetype i) {
     while (i < data.size() && data[i] != '\n' && data[i] != '\r')
         ++i;
-    while (i < data.size() && IsBlank(data[i]))
+    while (i < data.size() && IsSpaceOrLineBreak(data[i]))
         ++i;
     return i;
 }
@@ -91,7 +91,7 @@ qsizetype PastComment(QByteArrayView data, qsizetype i) {
 bool NextLine(QByteArrayView data, qsizetype& pos, QByteArrayView& line, qsizetype& equals) {
     const qsizetype size = data.size();
     qsizetype start = pos;
-    while (start < size && IsBlank(data[start]))
+    while (start < size && IsSpaceOrLineBreak(data[start]))
         ++start;
     qsizetype i = start;
     equals = -1;
