@@ -205,14 +205,10 @@ class MainWindowTest : public QObject, ProgramFixture {
 
     void helpOpensAtItsKeywordOrSaysThereIsNoPage() {
         QVERIFY(QDir(run_->dir.path()).mkpath("help"));
-        QFile table(run_->dir.filePath("help/keywords.tsv"));
-        QVERIFY(table.open(QIODevice::WriteOnly));
-        table.write("Quillmark.hlp\tContents\tindex.html\n");
-        table.close();
-        QFile page(run_->dir.filePath("help/index.html"));
-        QVERIFY(page.open(QIODevice::WriteOnly));
-        page.write("<html><body><h1>Using Quillmark</h1></body></html>");
-        page.close();
+        QVERIFY(WriteFile(run_->dir.filePath("help/keywords.tsv"),
+                          "Quillmark.hlp\tContents\tindex.html\n"));
+        QVERIFY(WriteFile(run_->dir.filePath("help/index.html"),
+                          "<html><body><h1>Using Quillmark</h1></body></html>"));
         start();
         chooseItem("Help");
         auto* help = qobject_cast<HelpWindow*>(QApplication::topLevelWidgets().value(0));
@@ -326,10 +322,7 @@ class MainWindowTest : public QObject, ProgramFixture {
         start();
         MainWorksheet* sheet = window_->worksheet();
         run_->nextPath = run_->dir.filePath("week.pay");
-        QFile file(run_->nextPath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("Gross Pay: \t$500.00\n");
-        file.close();
+        QVERIFY(WriteFile(run_->nextPath, "Gross Pay: \t$500.00\n"));
         Click(sheet, "cmdToolBar_1");
         auto* calculate = Find<QAbstractButton>(sheet, "cmdToolBar_0");
         QVERIFY(!calculate->isEnabled());

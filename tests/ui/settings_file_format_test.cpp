@@ -41,12 +41,6 @@ QByteArray Bytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
-bool Put(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
-
 // What QSettings' own INI format reads from the bytes of `path`, as this program reads a value:
 // a list joined by ", ", a missing value as "(none)". Read from a copy, as another build would,
 // since QSettings keeps a file it has read in memory for every format of the process.
@@ -81,7 +75,7 @@ class SettingsFileFormatTest : public QObject {
   private slots:
     void codePageValuesKeepTheirBytesThroughOtherWrites() {
         const QString file = path("codepage.ini");
-        QVERIFY(Put(file, kCodePageFile));
+        QVERIFY(WriteFile(file, kCodePageFile));
         {
             QtSettingsStore store(file);
             // Shown as the letters of the code page.
@@ -109,7 +103,7 @@ class SettingsFileFormatTest : public QObject {
 
     void aChangedValueIsStoredAsUtf8() {
         const QString file = path("changed.ini");
-        QVERIFY(Put(file, kCodePageFile));
+        QVERIFY(WriteFile(file, kCodePageFile));
         {
             QtSettingsStore store(file);
             store.write("User", "UName", "Renée Dupré");
@@ -129,7 +123,7 @@ class SettingsFileFormatTest : public QObject {
     // the name, OK stores it unchanged, and Calculate on the worksheet stores its inputs.
     void screensLeaveTheCodePageNameAsItWas() {
         Run run;
-        QVERIFY(Put(run.settingsPath(), kCodePageFile));
+        QVERIFY(WriteFile(run.settingsPath(), kCodePageFile));
         run.restart();
         {
             MainWindow window(*run.session);
@@ -246,7 +240,7 @@ class SettingsFileFormatTest : public QObject {
             "again=5\r\n" +
             lastLine;
         const QString handPath = dir_.filePath(QTest::currentDataTag() + QStringLiteral(".ini"));
-        QVERIFY(Put(handPath, file));
+        QVERIFY(WriteFile(handPath, file));
         const QMap<QString, QString> expected = ReadByQSettings(handPath);
         QVERIFY(expected.contains("Sec/cont"));
         auto check = [&](QtSettingsStore& store) {

@@ -38,9 +38,7 @@ void WriteSilence(const QString& path) {
     wav.append("data");
     put32(samples * 2);
     wav.append(QByteArray(static_cast<int>(samples * 2), '\0'));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(wav);
+    QVERIFY(WriteFile(path, wav));
 }
 
 int SoundsMade(QObject* window) {

@@ -84,11 +84,7 @@ class StubFilesTest : public QObject, WorksheetFixture {
                  qPrintable(run_->messages[1]));
         QByteArray changed = sealed;
         changed[changed.size() - 5] = char(changed[changed.size() - 5] ^ 1);
-        {
-            QFile file(run_->nextPath);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(changed);
-        }
+        QVERIFY(WriteFile(run_->nextPath, changed));
         answers = {"correct horse"};
         Click(w, "cmdToolBar_1");
         QCOMPARE(Display(w), QStringLiteral("before"));
@@ -110,11 +106,7 @@ class StubFilesTest : public QObject, WorksheetFixture {
     void failedSaveKeepsTheOldFile() {
         MainWorksheet* w = openWorksheet();
         run_->nextPath = run_->dir.filePath("week.pay");
-        {
-            QFile old(run_->nextPath);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            old.write("the old stub\n");
-        }
+        QVERIFY(WriteFile(run_->nextPath, "the old stub\n"));
         // A display larger than the file size limit: its writes fail as on a full disk.
         TypeInto(w, "txtIncome", "500");
         Click(w, "cmdToolBar_0");

@@ -213,10 +213,7 @@ class WorksheetTest : public QObject, WorksheetFixture {
     void enciphersAsTheClassicGeneratorDoes() {
         MainWorksheet* w = openWorksheet();
         run_->nextPath = run_->dir.filePath("line.pay");
-        QFile file(run_->nextPath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("Gross Pay: \t$500.00\n");
-        file.close();
+        QVERIFY(WriteFile(run_->nextPath, "Gross Pay: \t$500.00\n"));
         Click(w, "cmdToolBar_1");
         Click(w, "cmdToolBar_3");
         QTest::keyClicks(Find<QLineEdit>(w, "txtKeyInput"), "k");
@@ -299,10 +296,7 @@ class WorksheetTest : public QObject, WorksheetFixture {
     void openReadsCrLfFiles() {
         MainWorksheet* w = openWorksheet();
         run_->nextPath = run_->dir.filePath("dos.pay");
-        QFile file(run_->nextPath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("Gross Pay: \t$500.00\r\nCheck\r\n");
-        file.close();
+        QVERIFY(WriteFile(run_->nextPath, "Gross Pay: \t$500.00\r\nCheck\r\n"));
         Click(w, "cmdToolBar_1");
         QCOMPARE(Display(w), QStringLiteral("Gross Pay: \t$500.00\nCheck\n"));
     }
@@ -318,11 +312,7 @@ class WorksheetTest : public QObject, WorksheetFixture {
         MainWorksheet* w = openWorksheet();
         enterWorkedExample(w);
         run_->nextPath = run_->dir.filePath("other.pay");
-        if (!content.isEmpty()) {
-            QFile file(run_->nextPath);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
-        }
+        if (!content.isEmpty()) QVERIFY(WriteFile(run_->nextPath, content));
         Click(w, "cmdToolBar_1");
         QCOMPARE(run_->messages.size(), 1);
         QVERIFY(run_->messages[0].contains("other.pay"));
