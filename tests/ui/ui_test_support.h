@@ -171,20 +171,22 @@ struct ProgramFixture {
         return window_.get();
     }
     // The screens open in the main window, leaving out those already closing.
-    QStringList openScreens() {
+    QList<QWidget*> visibleScreens() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QStringList names;
+        QList<QWidget*> screens;
         for (QMdiSubWindow* sub : window_->mdiArea()->subWindowList())
-            if (sub->isVisible()) names << sub->widget()->objectName();
+            if (sub->isVisible()) screens << sub->widget();
+        return screens;
+    }
+    // Their names.
+    QStringList openScreens() {
+        QStringList names;
+        for (QWidget* screen : visibleScreens())
+            names << screen->objectName();
         return names;
     }
     // The screen in view, leaving out those closing; nullptr when none is.
-    QWidget* screenInView() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (QMdiSubWindow* sub : window_->mdiArea()->subWindowList())
-            if (sub->isVisible()) return sub->widget();
-        return nullptr;
-    }
+    QWidget* screenInView() { return visibleScreens().value(0); }
     // Clicks a navigation item, its group shown first, as a user does.
     void chooseItem(const QString& key) {
         NavigationItem* item = window_->navigationBar()->item(key);
