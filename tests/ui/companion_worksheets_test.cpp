@@ -13,6 +13,7 @@
 #include "ui/main_window.h"
 #include "ui/main_worksheet.h"
 #include "ui/navigation_bar.h"
+#include "ui_test_main.h"
 #include "ui_test_support.h"
 
 namespace qm::ui::test {
@@ -168,5 +169,5 @@ class CompanionWorksheetsTest : public QObject, ProgramFixture {
 
 }  // namespace qm::ui::test
 
-QTEST_MAIN(qm::ui::test::CompanionWorksheetsTest)
+QUILLMARK_UI_TEST(companion_worksheets, qm::ui::test::CompanionWorksheetsTest);
 #include "companion_worksheets_test.moc"

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ui_test_main.h"
+
 namespace {
 
 void MakeDataIn(const QString& dir) {
@@ -59,5 +61,5 @@ class DataDirTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(DataDirTest)
+QUILLMARK_UI_TEST_GUILESS(data_dir, DataDirTest);
 #include "data_dir_test.moc"

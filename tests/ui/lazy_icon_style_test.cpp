@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "ui/main_window.h"
+#include "ui_test_main.h"
 #include "ui_test_support.h"
 
 namespace qm::ui::test {
@@ -95,5 +96,5 @@ class LazyIconStyleTest : public QObject {
 
 }  // namespace qm::ui::test
 
-QTEST_MAIN(qm::ui::test::LazyIconStyleTest)
+QUILLMARK_UI_TEST(lazy_icon_style, qm::ui::test::LazyIconStyleTest);
 #include "lazy_icon_style_test.moc"

@@ -7,6 +7,7 @@
 #include "files/saved_inputs.h"
 #include "ui/local_tax_raise_dialog.h"
 #include "ui/main_worksheet.h"
+#include "ui_test_main.h"
 #include "ui_test_support.h"
 
 Q_DECLARE_METATYPE(qm::Currency)
@@ -330,5 +331,5 @@ class LocalTaxRaiseTest : public QObject, WorksheetFixture {
 
 }  // namespace qm::ui::test
 
-QTEST_MAIN(qm::ui::test::LocalTaxRaiseTest)
+QUILLMARK_UI_TEST(local_tax_raise, qm::ui::test::LocalTaxRaiseTest);
 #include "local_tax_raise_test.moc"

@@ -21,6 +21,7 @@
 #include "ui/main_worksheet.h"
 #include "ui/navigation_bar.h"
 #include "ui/personal_info.h"
+#include "ui_test_main.h"
 #include "ui_test_support.h"
 
 namespace qm::ui::test {
@@ -384,5 +385,5 @@ class MainWindowTest : public QObject, ProgramFixture {
 
 }  // namespace qm::ui::test
 
-QTEST_MAIN(qm::ui::test::MainWindowTest)
+QUILLMARK_UI_TEST(main_window, qm::ui::test::MainWindowTest);
 #include "main_window_test.moc"

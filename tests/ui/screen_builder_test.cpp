@@ -9,6 +9,7 @@
 
 #include "ui/controls.h"
 #include "ui/money_edit.h"
+#include "ui_test_main.h"
 
 namespace qm::ui::test {
 
@@ -84,5 +85,5 @@ class ScreenBuilderTest : public QObject {
 
 }  // namespace qm::ui::test
 
-QTEST_MAIN(qm::ui::test::ScreenBuilderTest)
+QUILLMARK_UI_TEST(screen_builder, qm::ui::test::ScreenBuilderTest);
 #include "screen_builder_test.moc"

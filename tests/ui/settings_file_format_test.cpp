@@ -10,6 +10,7 @@
 #include "ui/main_window.h"
 #include "ui/main_worksheet.h"
 #include "ui/personal_info.h"
+#include "ui_test_main.h"
 #include "ui_test_support.h"
 
 namespace qm::ui::test {
@@ -264,5 +265,5 @@ class SettingsFileFormatTest : public QObject {
 
 }  // namespace qm::ui::test
 
-QTEST_MAIN(qm::ui::test::SettingsFileFormatTest)
+QUILLMARK_UI_TEST(settings_file_format, qm::ui::test::SettingsFileFormatTest);
 #include "settings_file_format_test.moc"

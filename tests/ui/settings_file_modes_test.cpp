@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "settings/qt_settings_store.h"
+#include "ui_test_main.h"
 
 namespace qm {
 
@@ -98,5 +99,5 @@ class SettingsFileModesTest : public QObject {
 
 }  // namespace qm
 
-QTEST_MAIN(qm::SettingsFileModesTest)
+QUILLMARK_UI_TEST(settings_file_modes, qm::SettingsFileModesTest);
 #include "settings_file_modes_test.moc"

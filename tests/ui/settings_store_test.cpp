@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "settings/qt_settings_store.h"
+#include "ui_test_main.h"
 
 namespace qm {
 
@@ -61,5 +62,5 @@ class SettingsStoreTest : public QObject {
 
 }  // namespace qm
 
-QTEST_MAIN(qm::SettingsStoreTest)
+QUILLMARK_UI_TEST(settings_store, qm::SettingsStoreTest);
 #include "settings_store_test.moc"

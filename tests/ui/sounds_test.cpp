@@ -7,6 +7,7 @@
 
 #include "ui/main_window.h"
 #include "ui/navigation_bar.h"
+#include "ui_test_main.h"
 #include "ui_test_support.h"
 
 namespace qm::ui::test {
@@ -84,5 +85,5 @@ class SoundsTest : public QObject {
 
 }  // namespace qm::ui::test
 
-QTEST_MAIN(qm::ui::test::SoundsTest)
+QUILLMARK_UI_TEST(sounds, qm::ui::test::SoundsTest);
 #include "sounds_test.moc"

@@ -18,6 +18,7 @@
 #include "ui/main_worksheet.h"
 #include "ui/money_edit.h"
 #include "ui/navigation_bar.h"
+#include "ui_test_main.h"
 #include "ui_test_support.h"
 
 namespace qm::ui::test {
@@ -407,5 +408,5 @@ class StateOptionsTest : public QObject, ProgramFixture {
 
 }  // namespace qm::ui::test
 
-QTEST_MAIN(qm::ui::test::StateOptionsTest)
+QUILLMARK_UI_TEST(state_options, qm::ui::test::StateOptionsTest);
 #include "state_options_test.moc"

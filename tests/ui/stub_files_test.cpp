@@ -8,6 +8,7 @@
 #include <csignal>
 
 #include "ui/main_worksheet.h"
+#include "ui_test_main.h"
 #include "ui_test_support.h"
 
 namespace qm::ui::test {
@@ -130,5 +131,5 @@ class StubFilesTest : public QObject, WorksheetFixture {
 
 }  // namespace qm::ui::test
 
-QTEST_MAIN(qm::ui::test::StubFilesTest)
+QUILLMARK_UI_TEST(stub_files, qm::ui::test::StubFilesTest);
 #include "stub_files_test.moc"

@@ -17,6 +17,7 @@
 #include "ui/main_window.h"
 #include "ui/w4_certificate.h"
 #include "ui/w4_table_window.h"
+#include "ui_test_main.h"
 #include "ui_test_support.h"
 
 namespace qm::ui::test {
@@ -436,5 +437,5 @@ class W4Test : public QObject, ProgramFixture {
 
 }  // namespace qm::ui::test
 
-QTEST_MAIN(qm::ui::test::W4Test)
+QUILLMARK_UI_TEST(w4, qm::ui::test::W4Test);
 #include "w4_test.moc"

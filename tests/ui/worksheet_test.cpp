@@ -10,6 +10,7 @@
 
 #include "files/saved_inputs.h"
 #include "ui/main_worksheet.h"
+#include "ui_test_main.h"
 #include "ui_test_support.h"
 
 namespace qm::ui::test {
@@ -412,5 +413,5 @@ class WorksheetTest : public QObject, WorksheetFixture {
 
 }  // namespace qm::ui::test
 
-QTEST_MAIN(qm::ui::test::WorksheetTest)
+QUILLMARK_UI_TEST(worksheet, qm::ui::test::WorksheetTest);
 #include "worksheet_test.moc"
