@@ -32,6 +32,7 @@ for f in /usr/bin/quillmark /usr/bin/quillmark-calc \
     /usr/share/quillmark/help/index.html /usr/share/quillmark/help/w4.html \
     /usr/share/quillmark/help/keywords.tsv /usr/share/quillmark/ALBSlide.wav \
     /usr/share/quillmark/3dbink.wav /usr/share/quillmark/quillmark.png \
+    /usr/share/quillmark/quillmark-16.png "/usr/share/icons/hicolor/16x16/apps/$id.png" \
     "/usr/share/applications/$id.desktop" "/usr/share/metainfo/$id.metainfo.xml" \
     "/usr/share/icons/hicolor/256x256/apps/$id.png" "/usr/share/icons/hicolor/64x64/apps/$id.png" \
     /usr/share/man/man1/quillmark.1.gz /usr/share/man/man1/quillmark-calc.1.gz \

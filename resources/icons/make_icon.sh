@@ -1,6 +1,9 @@
 #!/bin/sh
 # Draws the Quillmark icon (a quill pen over a ruled pay ledger) with ImageMagick 6.
 # Run once by hand; the PNG files it writes are committed, the build only copies them.
+# quillmark-16/24/32/48.png are quillmark.png scaled down with Qt's smooth scaling (QImage::scaled
+# with Qt::SmoothTransformation), the pixels the program drew from the large file at those sizes;
+# redraw them the same way after a change here.
 #   sh make_icon.sh            (needs: apt-get install -y imagemagick)
 set -e
 cd "$(dirname "$0")"

@@ -11,6 +11,16 @@ namespace qm::ui {
 
 namespace {
 
+// The icon's files are PNG: told so, and told not to guess, the reader asks no image format
+// plug-in whether it reads PNG too (asking loads every plug-in installed).
+void ReadPngOnly(QImageReader& reader) {
+    reader.setFormat("png");
+    reader.setAutoDetectImageFormat(false);
+}
+
+// Beside the drawing, "<name>-<size>.png" holds it scaled down to that many pixels square.
+constexpr int kCopySizes[] = {16, 24, 32, 48, 64};
+
 class FileIconEngine final : public QIconEngine {
   public:
     explicit FileIconEngine(const QString& file) : file_(file) {}
@@ -24,10 +34,13 @@ class FileIconEngine final : public QIconEngine {
                                 .arg(int(mode));
         QPixmap cached;
         if (QPixmapCache::find(key, &cached)) return cached;
-        // The reader scales while it decodes, so only the asked size is built.
-        QImageReader reader(file_);
+        // Read from the smallest copy that is large enough: a title bar's 16 pixels decode a few
+        // hundred bytes instead of the whole drawing.
+        QImageReader reader(fileFor(qMax(size.width(), size.height())));
+        ReadPngOnly(reader);
         const QSize full = reader.size();
-        if (full.isValid()) reader.setScaledSize(full.scaled(size, Qt::KeepAspectRatio));
+        if (full.isValid() && full != size)
+            reader.setScaledSize(full.scaled(size, Qt::KeepAspectRatio));
         QPixmap result = QPixmap::fromImage(reader.read());
         if (result.isNull()) return result;
         if (mode == QIcon::Disabled) {
@@ -44,12 +57,25 @@ class FileIconEngine final : public QIconEngine {
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-        return QImageReader(file_).size().scaled(size, Qt::KeepAspectRatio).boundedTo(size);
+        QImageReader reader(file_);
+        ReadPngOnly(reader);
+        return reader.size().scaled(size, Qt::KeepAspectRatio).boundedTo(size);
     }
 
     QIconEngine* clone() const override { return new FileIconEngine(file_); }
 
   private:
+    QString fileFor(int side) const {
+        QString stem = file_;
+        if (stem.endsWith(QStringLiteral(".png"))) stem.chop(4);
+        for (const int copy : kCopySizes) {
+            if (copy < side) continue;
+            const QString name = QStringLiteral("%1-%2.png").arg(stem).arg(copy);
+            if (QFile::exists(name)) return name;
+        }
+        return file_;
+    }
+
     QString file_;
 };
 

@@ -1,15 +1,18 @@
 // The program's style reads the standard pictures only when they are drawn. What it draws must be
 // what the style it wraps draws, at every size and in every state, and the window must look the
-// same with it as without it.
+// same with it as without it. The program's own icon, too, is read when drawn, from its copy of
+// the size drawn.
 #include "ui/lazy_icon_style.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QMetaEnum>
 #include <QPainter>
 #include <QStyleFactory>
 #include <memory>
 
+#include "ui/app_icon.h"
 #include "ui/main_window.h"
 #include "ui_test_main.h"
 #include "ui_test_support.h"
@@ -32,12 +35,77 @@ QImage Plain(const QImage& image) {
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
+bool WriteSquare(const QString& path, int side, QColor colour) {
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image.save(path, "png");
+}
+
+QColor Centre(const QPixmap& pixmap) {
+    const QImage image = pixmap.toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
 }  // namespace
 
 class LazyIconStyleTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // First, while no other picture has been read in this process: asking every image format
+    // plug-in whether it reads PNG loads each of them, and the first frame draws the icon.
+    void appIconLoadsNoImagePlugin() {
+        auto pluginsLoaded = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+        };
+        QVERIFY(!pluginsLoaded());
+        const QIcon icon =
+            AppIcon(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../resources/icons/quillmark.png"));
+        QVERIFY(!icon.pixmap(16).isNull());
+        QVERIFY(!icon.pixmap(20).isNull());
+        QVERIFY(!pluginsLoaded());
+    }
+
+    void appIconReadsTheCopyOfTheSizeDrawn() {
+        // Without copies every size comes from the drawing.
+        QTemporaryDir alone;
+        QVERIFY(alone.isValid());
+        QVERIFY(WriteSquare(alone.filePath(QStringLiteral("icon.png")), 256, Qt::blue));
+        QCOMPARE(Centre(AppIcon(alone.filePath(QStringLiteral("icon.png"))).pixmap(16)),
+                 QColor(Qt::blue));
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString drawing = dir.filePath(QStringLiteral("icon.png"));
+        QVERIFY(WriteSquare(drawing, 256, Qt::blue));
+        QVERIFY(WriteSquare(dir.filePath(QStringLiteral("icon-16.png")), 16, Qt::red));
+        QVERIFY(WriteSquare(dir.filePath(QStringLiteral("icon-32.png")), 32, Qt::green));
+        const QIcon icon = AppIcon(drawing);
+        QCOMPARE(icon.pixmap(16).size(), QSize(16, 16));
+        QCOMPARE(Centre(icon.pixmap(16)), QColor(Qt::red));
+        // Between two copies, the larger one scaled down; above them all, the drawing.
+        QCOMPARE(icon.pixmap(24).size(), QSize(24, 24));
+        QCOMPARE(Centre(icon.pixmap(24)), QColor(Qt::green));
+        QCOMPARE(icon.pixmap(100).size(), QSize(100, 100));
+        QCOMPARE(Centre(icon.pixmap(100)), QColor(Qt::blue));
+    }
+
+    // The copies are the drawing scaled as the icon would scale it: a redrawn icon with stale
+    // copies fails here.
+    void shippedIconCopiesAreTheDrawingScaled() {
+        const QString folder = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../resources/icons/");
+        const QImage drawing(folder + QStringLiteral("quillmark.png"));
+        QVERIFY(!drawing.isNull());
+        for (int side : {16, 24, 32, 48}) {
+            const QImage copy(folder + QStringLiteral("quillmark-%1.png").arg(side));
+            QVERIFY2(!copy.isNull(), qPrintable(QString::number(side)));
+            QVERIFY2(Plain(copy) == Plain(drawing.scaled(side, side, Qt::IgnoreAspectRatio,
+                                                         Qt::SmoothTransformation)),
+                     qPrintable(QString::number(side)));
+        }
+    }
+
     void everyPictureIsTheStylesOwn() {
         const QString name = QApplication::style()->name();
         LazyIconStyle lazy(name);
