@@ -88,10 +88,22 @@ NavigationItem::NavigationItem(const QIcon& icon, const QString& caption, const 
 }
 
 int NavigationItem::heightForWidth(int width) const {
+    if (measured_ != text()) {
+        heights_.clear();
+        measured_ = text();
+    }
+    if (const auto known = heights_.constFind(width); known != heights_.cend()) return *known;
     const QRect bounds =
         fontMetrics().boundingRect(QRect(0, 0, qMax(1, width - 2 * kPadding), 1000),
                                    Qt::AlignHCenter | Qt::TextWordWrap, text());
-    return kPadding + kIconSize + 1 + bounds.height() + kPadding;
+    const int height = kPadding + kIconSize + 1 + bounds.height() + kPadding;
+    heights_.insert(width, height);
+    return height;
+}
+
+void NavigationItem::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) heights_.clear();
+    QAbstractButton::changeEvent(event);
 }
 
 QSize NavigationItem::sizeHint() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QToolBox>
 
 namespace qm::ui {
@@ -25,10 +26,15 @@ class NavigationItem : public QAbstractButton {
     void resizeEvent(QResizeEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void setHovered(bool hovered);
     QString key_;
+    // Heights already worked out, by width: layouts ask for the same few widths many times, and
+    // each answer wraps the caption anew.
+    mutable QHash<int, int> heights_;
+    mutable QString measured_;
 };
 
 // The grouped navigation items down the left edge of the main window. Each group is a page of

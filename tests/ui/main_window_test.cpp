@@ -289,6 +289,26 @@ class MainWindowTest : public QObject, ProgramFixture {
         }
     }
 
+    // An item's height is worked out once per width; a new font or caption is measured anew.
+    void itemHeightFollowsItsFontAndCaption() {
+        start();
+        NavigationItem* item = window_->navigationBar()->item("Personal");
+        const int width = item->width();
+        const int height = item->heightForWidth(width);
+        const QFont font = item->font();
+        QFont larger = font;
+        larger.setPointSizeF(font.pointSizeF() * 2);
+        item->setFont(larger);
+        QVERIFY(item->heightForWidth(width) > height);
+        item->setFont(font);
+        QCOMPARE(item->heightForWidth(width), height);
+        const QString caption = item->text();
+        item->setText(caption + QStringLiteral(" and more words to wrap"));
+        QVERIFY(item->heightForWidth(width) > height);
+        item->setText(caption);
+        QCOMPARE(item->heightForWidth(width), height);
+    }
+
     // F6 and Shift+F6 move the focus between the navigation bar and the open screen.
     void paneKeysReachTheNavigationBar() {
         start();
