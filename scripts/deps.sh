@@ -4,7 +4,7 @@ set -euo pipefail
 
 quillmark_install_deps() {
     local wanted=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-        qt6-base-dev qt6-multimedia-dev qt6-charts-dev libgl-dev libsodium-dev
+        qt6-base-dev qt6-multimedia-dev qt6-charts-dev libgl-dev libsodium-dev libfontconfig-dev
         scdoc dpkg-dev lintian desktop-file-utils appstream man-db)
     local missing=()
     for p in "${wanted[@]}"; do

@@ -9,11 +9,13 @@
 #include "ui/data_dir.h"
 #include "ui/first_frame_probe.h"
 #include "ui/first_sound_probe.h"
+#include "ui/font_setup.h"
 #include "ui/lazy_icon_style.h"
 #include "ui/main_window.h"
 #include "ui/session.h"
 
 int main(int argc, char* argv[]) {
+    qm::ui::FontSetup fonts;
     QApplication app(argc, argv);
     // The style's pictures are read when first drawn, so the first frame reads only those it shows.
     QApplication::setStyle(new qm::ui::LazyIconStyle(QApplication::style()->name()));
@@ -32,6 +34,7 @@ int main(int argc, char* argv[]) {
     });
     qm::ui::Session session(record, settings);
     session.resourceDir = qm::ui::DataDir();
+    fonts.wait();
     qm::ui::MainWindow window(session);
     qm::ui::FirstFrameProbe::watch(&window);
     qm::ui::WatchFirstSound(&window, window.navigationBar());
