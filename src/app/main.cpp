@@ -6,6 +6,7 @@
 #include "core/pay_record.h"
 #include "settings/qt_settings_store.h"
 #include "ui/app_icon.h"
+#include "ui/controls.h"
 #include "ui/data_dir.h"
 #include "ui/first_frame_probe.h"
 #include "ui/first_sound_probe.h"
@@ -35,6 +36,8 @@ int main(int argc, char* argv[]) {
     qm::ui::Session session(record, settings);
     session.resourceDir = qm::ui::DataDir();
     fonts.wait();
+    // One font throughout, the screens' own: title bars, status bar and dialogs included.
+    QApplication::setFont(qm::ui::ScreenFont(8.25));
     qm::ui::MainWindow window(session);
     qm::ui::FirstFrameProbe::watch(&window);
     qm::ui::WatchFirstSound(&window, window.navigationBar());
