@@ -23,7 +23,7 @@ TEST_P(AnnualisedWithholding, Computes) {
 }
 
 // The taxable wages are yearly for every state here but Louisiana.
-const StateCase kCases[] = {
+const StateCase kAnnualisedStatesCases[] = {
     // Alabama. Seven federal exemptions keep monthly federal withholding at 0 on 2000.00.
     {.name = "AlabamaSingleFullExemptionMonthly2000NoFederal_SevenExemptions",
      .state = kAlabama,
@@ -365,7 +365,8 @@ const StateCase kCases[] = {
      .taxableWages = 12500_usd},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, AnnualisedWithholding, ::testing::ValuesIn(kCases), StateCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, AnnualisedWithholding, ::testing::ValuesIn(kAnnualisedStatesCases),
+                         StateCaseName);
 
 }  // namespace
 }  // namespace qm

@@ -18,7 +18,7 @@ TEST_P(CaliforniaWithholding, Computes) {
     ExpectStateCase(GetParam());
 }
 
-const StateCase kCases[] = {
+const StateCase kCaliforniaCases[] = {
     {.name = "SingleWeekly500OneAllowanceRow4LessCredit",
      .state = kCalifornia,
      .income = "500",
@@ -195,7 +195,8 @@ const StateCase kCases[] = {
      .taxableWages = 400_usd},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CaliforniaWithholding, ::testing::ValuesIn(kCases), StateCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, CaliforniaWithholding, ::testing::ValuesIn(kCaliforniaCases),
+                         StateCaseName);
 
 }  // namespace
 }  // namespace qm

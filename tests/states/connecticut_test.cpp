@@ -18,7 +18,7 @@ TEST_P(ConnecticutWithholding, Computes) {
 }
 
 // The taxable wages are the yearly wages less the personal exemption.
-const StateCase kCases[] = {
+const StateCase kConnecticutCases[] = {
     // 652.50 yearly less a 0.13 credit is 567.675, 10.9168 a week.
     {.name = "RateAWeekly500",
      .state = kConnecticut,
@@ -138,7 +138,8 @@ const StateCase kCases[] = {
      .taxableWages = 13700_usd},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ConnecticutWithholding, ::testing::ValuesIn(kCases), StateCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, ConnecticutWithholding, ::testing::ValuesIn(kConnecticutCases),
+                         StateCaseName);
 
 }  // namespace
 }  // namespace qm

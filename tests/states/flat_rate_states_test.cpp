@@ -22,7 +22,7 @@ TEST_P(FlatRateWithholding, Computes) {
     ExpectStateCase(GetParam());
 }
 
-const StateCase kCases[] = {
+const StateCase kFlatRateStatesCases[] = {
     // Arizona: a share of federal withholding.
     {.name = "ArizonaTwentyPercentOfFederal50_Married45733Weekly",
      .state = kArizona,
@@ -293,7 +293,8 @@ const StateCase kCases[] = {
      .stateTax = 20.48_usd},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, FlatRateWithholding, ::testing::ValuesIn(kCases), StateCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, FlatRateWithholding, ::testing::ValuesIn(kFlatRateStatesCases),
+                         StateCaseName);
 
 }  // namespace
 }  // namespace qm

@@ -17,7 +17,7 @@ TEST_P(GeorgiaWithholding, Computes) {
     ExpectStateCase(GetParam());
 }
 
-const StateCase kCases[] = {
+const StateCase kGeorgiaCases[] = {
     // 18.155 goes to 18.16 at the cent rounding.
     {.name = "SingleWeekly500OneDependentRow6",
      .state = kGeorgia,
@@ -137,7 +137,8 @@ const StateCase kCases[] = {
      .taxableWages = 355.75_usd},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, GeorgiaWithholding, ::testing::ValuesIn(kCases), StateCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, GeorgiaWithholding, ::testing::ValuesIn(kGeorgiaCases),
+                         StateCaseName);
 
 }  // namespace
 }  // namespace qm

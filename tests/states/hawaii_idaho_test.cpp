@@ -19,7 +19,7 @@ TEST_P(HawaiiIdahoWithholding, Computes) {
     ExpectStateCase(GetParam());
 }
 
-const StateCase kCases[] = {
+const StateCase kHawaiiIdahoCases[] = {
     // Hawaii
     {.name = "HawaiiSingleWeeklyOneDependent300Row5",
      .state = kHawaii,
@@ -247,7 +247,8 @@ const StateCase kCases[] = {
      .stateTax = 29.85_usd},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, HawaiiIdahoWithholding, ::testing::ValuesIn(kCases), StateCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, HawaiiIdahoWithholding, ::testing::ValuesIn(kHawaiiIdahoCases),
+                         StateCaseName);
 
 }  // namespace
 }  // namespace qm

@@ -17,7 +17,7 @@ TEST_P(MarylandWithholding, StateAndCountyTax) {
     ExpectStateCase(GetParam());
 }
 
-const StateCase kCases[] = {
+const StateCase kMarylandCases[] = {
     {.name = "Weekly100OneExemptionMinimumStandardCounty50",
      .state = kMaryland,
      .income = "100",
@@ -145,7 +145,8 @@ const StateCase kCases[] = {
      .localTax = 2_usd},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, MarylandWithholding, ::testing::ValuesIn(kCases), StateCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, MarylandWithholding, ::testing::ValuesIn(kMarylandCases),
+                         StateCaseName);
 
 }  // namespace
 }  // namespace qm

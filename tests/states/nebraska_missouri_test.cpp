@@ -17,7 +17,7 @@ TEST_P(NebraskaMissouriWithholding, Computes) {
 }
 
 // The federal tax is given where the case depends on the federal step's figure.
-const StateCase kCases[] = {
+const StateCase kNebraskaMissouriCases[] = {
     // Nebraska
     // 18.1044 before the cent rounding.
     {.name = "NebraskaSingleWeeklyOneExemption500Row5",
@@ -243,8 +243,8 @@ const StateCase kCases[] = {
      .taxableWages = 299.0385_usd},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, NebraskaMissouriWithholding, ::testing::ValuesIn(kCases),
-                         StateCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, NebraskaMissouriWithholding,
+                         ::testing::ValuesIn(kNebraskaMissouriCases), StateCaseName);
 
 }  // namespace
 }  // namespace qm

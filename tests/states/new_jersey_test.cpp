@@ -17,7 +17,7 @@ TEST_P(NewJerseyWithholding, Computes) {
     ExpectStateCase(GetParam());
 }
 
-const StateCase kCases[] = {
+const StateCase kNewJerseyCases[] = {
     {.name = "RateAWeeklyWagesOn384StayInRow1",
      .state = kNewJersey,
      .income = "384",
@@ -186,7 +186,8 @@ const StateCase kCases[] = {
      .exemptionAmount = 19.20_usd},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, NewJerseyWithholding, ::testing::ValuesIn(kCases), StateCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, NewJerseyWithholding, ::testing::ValuesIn(kNewJerseyCases),
+                         StateCaseName);
 
 }  // namespace
 }  // namespace qm

@@ -16,7 +16,7 @@ TEST_P(NewMexicoRhodeIslandWithholding, Computes) {
     ExpectStateCase(GetParam());
 }
 
-const StateCase kCases[] = {
+const StateCase kNewMexicoRhodeIslandCases[] = {
     {.name = "NewMexicoMarriedWeeklyOnRow1BoundIsUntaxed",
      .state = kNewMexico,
      .income = "82",
@@ -170,8 +170,8 @@ const StateCase kCases[] = {
      .stateTax = 30.75_usd},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, NewMexicoRhodeIslandWithholding, ::testing::ValuesIn(kCases),
-                         StateCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, NewMexicoRhodeIslandWithholding,
+                         ::testing::ValuesIn(kNewMexicoRhodeIslandCases), StateCaseName);
 
 }  // namespace
 }  // namespace qm

@@ -14,7 +14,7 @@ TEST_P(NewYorkWithholding, GivesTheTableTax) {
     ExpectStateCase(GetParam());
 }
 
-const StateCase kCases[] = {
+const StateCase kNewYorkCases[] = {
     {.name = "SingleWeeklyJustBelowFirstBound",
      .stateName = "New York",
      .income = "288.14",
@@ -87,7 +87,8 @@ const StateCase kCases[] = {
      .stateTax = 0_usd},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, NewYorkWithholding, ::testing::ValuesIn(kCases), StateCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, NewYorkWithholding, ::testing::ValuesIn(kNewYorkCases),
+                         StateCaseName);
 
 TEST(NewYorkDependents, ExemptionCountOverwritesStateDependents) {
     CalcRequest r = StateRequest({.stateName = "New York", .income = "500", .exemptions = "3"});

@@ -17,7 +17,7 @@ TEST_P(NorthCarolinaWithholding, Computes) {
     ExpectStateCase(GetParam());
 }
 
-const StateCase kCases[] = {
+const StateCase kNorthCarolinaCases[] = {
     {.name = "SingleWeeklyJustBelowThresholdTakesHighAmount",
      .state = kNorthCarolina,
      .income = "1153.84",
@@ -174,7 +174,7 @@ const StateCase kCases[] = {
      .exemptionAmount = 38.46_usd},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, NorthCarolinaWithholding, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, NorthCarolinaWithholding, ::testing::ValuesIn(kNorthCarolinaCases),
                          StateCaseName);
 
 }  // namespace

@@ -17,7 +17,7 @@ TEST_P(FederalBasedWithholding, GivesTheStateTax) {
 // The federal tax is the withholding each row is built on; the pre-tax amount lowers it and,
 // without the "staPreTax" answer, stays in state wages. The exemption amount is the federal
 // deduction.
-const StateCase kCases[] = {
+const StateCase kOregonNorthDakotaCases[] = {
     // North Dakota
     {.name = "NdFederal100ViaSingleWeekly624_50",
      .stateName = "North Dakota",
@@ -144,8 +144,8 @@ const StateCase kCases[] = {
      .federalTax = 18.90_usd},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, FederalBasedWithholding, ::testing::ValuesIn(kCases),
-                         StateCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, FederalBasedWithholding,
+                         ::testing::ValuesIn(kOregonNorthDakotaCases), StateCaseName);
 
 TEST(OregonConformity, State401kAnsweredYReducesStateWages) {
     CalcRequest r = StateRequest({.stateName = "Oregon", .income = "500", .statusOption = 0});

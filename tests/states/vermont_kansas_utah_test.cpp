@@ -17,7 +17,7 @@ TEST_P(VermontKansasUtahWithholding, Computes) {
     ExpectStateCase(GetParam());
 }
 
-const StateCase kCases[] = {
+const StateCase kVermontKansasUtahCases[] = {
     {.name = "VermontSingleWeeklyOnRow1BoundIsUntaxed",
      .state = kVermont,
      .income = "51",
@@ -172,8 +172,8 @@ const StateCase kCases[] = {
      .stateTax = 2_usd},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, VermontKansasUtahWithholding, ::testing::ValuesIn(kCases),
-                         StateCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, VermontKansasUtahWithholding,
+                         ::testing::ValuesIn(kVermontKansasUtahCases), StateCaseName);
 
 }  // namespace
 }  // namespace qm

@@ -21,7 +21,7 @@ constexpr std::int16_t kTwice = kTwiceAMonth;
 constexpr std::int16_t kBiweekly = kEveryTwoWeeks;
 
 // These states do not look at the federal status.
-const StateCase kCases[] = {
+const StateCase kVirginiaKentuckyScArkansasCases[] = {
     // Virginia
     {.name = "VirginiaWeeklyOneExemption500",
      .stateName = "Virginia",
@@ -275,7 +275,8 @@ const StateCase kCases[] = {
      .taxableWages = 13000_usd},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, YearlyBracketStates, ::testing::ValuesIn(kCases), StateCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, YearlyBracketStates,
+                         ::testing::ValuesIn(kVirginiaKentuckyScArkansasCases), StateCaseName);
 
 TEST(SouthCarolina, DependentsBecomeTheExemptionCount) {
     CalcRequest request = StateRequest({.stateName = "South Carolina",

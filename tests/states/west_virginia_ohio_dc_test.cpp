@@ -16,7 +16,7 @@ TEST_P(WvOhioDcWithholding, GivesTheTableTax) {
 }
 
 // With no exemptions the income is the state taxable wage.
-const StateCase kCases[] = {
+const StateCase kWestVirginiaOhioDcCases[] = {
     // West Virginia
     {.name = "WvWeeklyWage192OnBoundStaysInRow1",
      .stateName = "West Virginia",
@@ -199,7 +199,8 @@ const StateCase kCases[] = {
      .stateTax = 2.50_usd},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, WvOhioDcWithholding, ::testing::ValuesIn(kCases), StateCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, WvOhioDcWithholding, ::testing::ValuesIn(kWestVirginiaOhioDcCases),
+                         StateCaseName);
 
 TEST(WvOhioDcConformity, Only401kAnsweredYReducesStateWages) {
     CalcRequest r;

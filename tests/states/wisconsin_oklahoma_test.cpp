@@ -17,7 +17,7 @@ constexpr std::int16_t kMarried = 0;
 constexpr std::int16_t kSingle = 1;
 constexpr std::int16_t kMarriedClaimingSingle = 2;
 
-const StateCase kCases[] = {
+const StateCase kWisconsinOklahomaCases[] = {
     // Wisconsin
     {.name = "WisconsinSingleMonthlyNoExemptions300InRow1",
      .stateName = "Wisconsin",
@@ -192,7 +192,8 @@ const StateCase kCases[] = {
      .taxableWages = 15912_usd},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, WisconsinOklahoma, ::testing::ValuesIn(kCases), StateCaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, WisconsinOklahoma, ::testing::ValuesIn(kWisconsinOklahomaCases),
+                         StateCaseName);
 
 }  // namespace
 }  // namespace qm
