@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
@@ -19,6 +20,8 @@ HelpWindow::HelpWindow(const QString& helpDir, QWidget* parent)
     resize(560, 480);
     browser_ = new QTextBrowser(this);
     Describe(browser_, "txtHelp", tr("Help page"));
+    // Pages are read at length: in the desktop's reading font, not the screens' small one.
+    browser_->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     browser_->setSearchPaths({helpDir_});
     browser_->setOpenExternalLinks(true);
     setCentralWidget(browser_);

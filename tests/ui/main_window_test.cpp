@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -16,6 +17,7 @@
 
 #include "ui/about_box.h"
 #include "ui/calendar_popup.h"
+#include "ui/controls.h"
 #include "ui/help_window.h"
 #include "ui/local_tax_raise_dialog.h"
 #include "ui/main_worksheet.h"
@@ -210,6 +212,12 @@ class MainWindowTest : public QObject, ProgramFixture {
                           "Quillmark.hlp\tContents\tindex.html\n"));
         QVERIFY(WriteFile(run_->dir.filePath("help/index.html"),
                           "<html><body><h1>Using Quillmark</h1></body></html>"));
+        // The program draws in the screens' small font; the pages keep the desktop's own.
+        struct RestoreFont {
+            QFont font = QApplication::font();
+            ~RestoreFont() { QApplication::setFont(font); }
+        } restore;
+        QApplication::setFont(ScreenFont(8.25));
         start();
         chooseItem("Help");
         auto* help = qobject_cast<HelpWindow*>(QApplication::topLevelWidgets().value(0));
@@ -219,6 +227,9 @@ class MainWindowTest : public QObject, ProgramFixture {
         QVERIFY(help->browser()->toPlainText().contains("Using Quillmark"));
         chooseItem("W4Help");
         QVERIFY(help->browser()->toPlainText().contains("Form W4 Instructions"));
+        const QFont reading = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        QCOMPARE(help->browser()->font().families(), reading.families());
+        QCOMPARE(help->browser()->font().pointSizeF(), reading.pointSizeF());
         help->close();
     }
 
