@@ -1,6 +1,7 @@
 #include "ui/controls.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -8,6 +9,8 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyle>
+#include <QToolButton>
 #include <QWidget>
 
 namespace qm::ui {
@@ -26,6 +29,18 @@ void BringForward(QWidget* window) {
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void MakeCloseButton(QToolButton* button, QWidget* window) {
+    button->setIcon(QIcon::fromTheme(QStringLiteral("window-close"),
+                                     window->style()->standardIcon(QStyle::SP_DialogCloseButton)));
+    button->setIconSize(button->size() * 2 / 3);
+    QObject::connect(button, &QToolButton::clicked, window, &QWidget::close);
+    auto* escape = new QAction(QObject::tr("Close"), window);
+    escape->setShortcut(Qt::Key_Escape);
+    escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(escape, &QAction::triggered, window, &QWidget::close);
+    window->addAction(escape);
 }
 
 QFont ScreenFont(double points) {

@@ -9,6 +9,7 @@
 
 class QWidget;
 class QAbstractButton;
+class QToolButton;
 
 namespace qm::ui {
 
@@ -34,6 +35,10 @@ void CentreOnScreen(QWidget* window);
 
 // Shows a window of its own and brings it in front of the others, ready for the keyboard.
 void BringForward(QWidget* window);
+// A window's own close button, a picture button: it shows the desktop's close picture, and a
+// click on it, or Escape anywhere in the window, closes the window. The Escape action is added to
+// the window's actions.
+void MakeCloseButton(QToolButton* button, QWidget* window);
 
 // The dialogs' caption colours: dark grey, blue under the pointer.
 inline const QColor kDialogText(64, 64, 64);

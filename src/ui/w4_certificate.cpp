@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
-#include <QStyle>
 #include <QToolButton>
 #include <algorithm>
 
@@ -270,10 +269,6 @@ void W4Certificate::build() {
 
     lblPrint_ = c.get<QLabel>("lblPrint");
     cmdW4Exit_ = c.get<QToolButton>("cmdW4Exit");
-    cmdW4Exit_->setIcon(QIcon::fromTheme(QStringLiteral("window-close"),
-                                         style()->standardIcon(QStyle::SP_DialogCloseButton)));
-    cmdW4Exit_->setIconSize(cmdW4Exit_->size() * 2 / 3);
-    connect(cmdW4Exit_, &QToolButton::clicked, this, &QWidget::close);
 
     auto* printAction = new QAction(tr("&Print..."), this);
     printAction->setObjectName(QStringLiteral("actPrint"));
@@ -283,13 +278,9 @@ void W4Certificate::build() {
     auto* pdfAction = new QAction(tr("Save as &PDF..."), this);
     pdfAction->setObjectName(QStringLiteral("actSaveAsPdf"));
     connect(pdfAction, &QAction::triggered, this, &W4Certificate::saveAsPdf);
-    auto* closeAction = new QAction(tr("Close"), this);
-    closeAction->setShortcut(Qt::Key_Escape);
-    closeAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(closeAction, &QAction::triggered, this, &QWidget::close);
     addAction(printAction);
     addAction(pdfAction);
-    addAction(closeAction);
+    MakeCloseButton(cmdW4Exit_, this);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     setFocusProxy(txtName_);
 }

@@ -1,9 +1,7 @@
 #include "ui/w4_table_window.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QRadioButton>
-#include <QStyle>
 #include <QToolButton>
 
 #include "ui/controls.h"
@@ -87,17 +85,7 @@ W4TableWindow::W4TableWindow(int table, QWidget* owner)
     lstTableOne_->setPalette(listColours);
     connect(lstTableOne_, &PickList::picked, this, &W4TableWindow::pick);
 
-    auto* close = c.get<QToolButton>("cmdT1Exit");
-    close->setIcon(QIcon::fromTheme(QStringLiteral("window-close"),
-                                    style()->standardIcon(QStyle::SP_DialogCloseButton)));
-    close->setIconSize(close->size() * 2 / 3);
-    connect(close, &QToolButton::clicked, this, &QWidget::close);
-    // Escape closes it as the close button does.
-    auto* closeAction = new QAction(tr("Close"), this);
-    closeAction->setShortcut(Qt::Key_Escape);
-    closeAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(closeAction, &QAction::triggered, this, &QWidget::close);
-    addAction(closeAction);
+    MakeCloseButton(c.get<QToolButton>("cmdT1Exit"), this);
 
     showTable(table);
     optTableOne_[0]->setChecked(true);
