@@ -15,14 +15,14 @@ namespace qm::ui {
 
 namespace {
 
-// The module beside the program (build folder), in its library folder once installed, or where
-// the build put it (the tests, which run from their own folders).
-// Loaded on a worker thread for the first sound, on the window's thread for the rest: one at a
-// time.
+// The module is loaded on a worker thread for the first sound, on the window's thread for the
+// rest: one at a time.
 std::mutex extrasMutex;
 // Set once loading has been tried, whether or not it worked.
 std::atomic<bool> extrasTried{false};
 
+// The module beside the program (build folder), in its library folder once installed, or where
+// the build put it (the tests, which run from their own folders).
 QLibrary& Extras() {
     static QLibrary library;
     const std::lock_guard lock(extrasMutex);
