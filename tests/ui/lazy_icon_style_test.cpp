@@ -41,6 +41,11 @@ bool WriteSquare(const QString& path, int side, QColor colour) {
     return image.save(path, "png");
 }
 
+bool ImagePluginsLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
 QColor Centre(const QPixmap& pixmap) {
     const QImage image = pixmap.toImage();
     return image.pixelColor(image.width() / 2, image.height() / 2);
@@ -55,16 +60,27 @@ class LazyIconStyleTest : public QObject {
     // First, while no other picture has been read in this process: asking every image format
     // plug-in whether it reads PNG loads each of them, and the first frame draws the icon.
     void appIconLoadsNoImagePlugin() {
-        auto pluginsLoaded = [] {
-            QFile maps(QStringLiteral("/proc/self/maps"));
-            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
-        };
-        QVERIFY(!pluginsLoaded());
+        QVERIFY(!ImagePluginsLoaded());
         const QIcon icon =
             AppIcon(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../resources/icons/quillmark.png"));
         QVERIFY(!icon.pixmap(16).isNull());
         QVERIFY(!icon.pixmap(20).isNull());
-        QVERIFY(!pluginsLoaded());
+        QVERIFY(!ImagePluginsLoaded());
+    }
+
+    // Nor do the standard pictures of the window's first frame (navigation bar, toolbar).
+    void firstFrameLoadsNoImagePlugin() {
+        const QString name = QApplication::style()->name();
+        QApplication::setStyle(new LazyIconStyle(name));
+        {
+            Run run;
+            MainWindow window(*run.session);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(!window.grab().isNull());
+        }
+        QApplication::setStyle(QStyleFactory::create(name));
+        QVERIFY(!ImagePluginsLoaded());
     }
 
     void appIconReadsTheCopyOfTheSizeDrawn() {
@@ -138,6 +154,19 @@ class LazyIconStyleTest : public QObject {
                                  qPrintable(where + QStringLiteral(" drawn at %1x").arg(ratio)));
                     ++compared;
                 }
+            }
+            // The same icon asked again: the style's icon may draw a size differently once it has
+            // read its file for it.
+            const QIcon lazyIcon = lazy.standardIcon(picture);
+            const QIcon plainIcon = wanted();
+            for (int time = 1; time <= 3; ++time) {
+                const QString where = QStringLiteral("%1 asked %2 times")
+                                          .arg(QString::fromLatin1(pictures.key(i)))
+                                          .arg(time);
+                QCOMPARE(lazyIcon.actualSize(QSize(16, 16)), plainIcon.actualSize(QSize(16, 16)));
+                QVERIFY2(
+                    Plain(lazyIcon.pixmap(16).toImage()) == Plain(plainIcon.pixmap(16).toImage()),
+                    qPrintable(where));
             }
         }
         QVERIFY(compared > 100);
