@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -65,24 +66,80 @@ void Describe(QWidget* w, const QString& objectName, const QString& caption, con
 
 namespace {
 
-// Draws a 16 x 16 picture at 1x and 2x, for ordinary and dense screens.
-template <class Paint>
-QIcon DrawnIcon(Paint paint) {
-    QIcon icon;
-    for (int scale : {1, 2}) {
-        QPixmap pixmap(16 * scale, 16 * scale);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(scale, scale);
-        paint(p);
-        p.end();
-        icon.addPixmap(pixmap);
+// Draws the picture when it is first shown, at the scale it is shown: an ordinary screen's 16
+// pixels draw just that. Anything else is the icon of the picture at 1x and 2x, drawn whole once.
+class DrawnIconEngine final : public QIconEngine {
+  public:
+    explicit DrawnIconEngine(std::function<void(QPainter&)> paint) : paint_(std::move(paint)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        if (single(size, mode)) return pixmapAt(1);
+        QPixmap result = whole().pixmap(size, 1.0, mode, state);
+        result.setDevicePixelRatio(1.0);
+        return result;
     }
-    return icon;
-}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const QPaintDevice* device = painter->device();
+        const qreal ratio =
+            device != nullptr ? device->devicePixelRatioF() : qApp->devicePixelRatio();
+        if (single(rect.size() * ratio, mode)) {
+            painter->drawPixmap(rect, pixmapAt(1));
+            return;
+        }
+        whole().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        if (single(size, mode)) return size;
+        return whole().actualSize(size, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return whole().availableSizes(mode, state);
+    }
+
+    QString key() const override { return QStringLiteral("qm-drawn-icon"); }
+    QIconEngine* clone() const override { return new DrawnIconEngine(paint_); }
+
+  private:
+    static bool single(const QSize& size, QIcon::Mode mode) {
+        return mode == QIcon::Normal && size == QSize(16, 16);
+    }
+
+    const QPixmap& pixmapAt(int scale) {
+        QPixmap& pixmap = scale == 1 ? one_ : two_;
+        if (pixmap.isNull()) {
+            pixmap = QPixmap(16 * scale, 16 * scale);
+            pixmap.fill(Qt::transparent);
+            QPainter p(&pixmap);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(scale, scale);
+            paint_(p);
+        }
+        return pixmap;
+    }
+
+    const QIcon& whole() {
+        if (whole_.isNull()) {
+            whole_.addPixmap(pixmapAt(1));
+            whole_.addPixmap(pixmapAt(2));
+        }
+        return whole_;
+    }
+
+    std::function<void(QPainter&)> paint_;
+    QPixmap one_;
+    QPixmap two_;
+    QIcon whole_;
+};
 
 }  // namespace
+
+QIcon DrawnIcon(std::function<void(QPainter&)> paint) {
+    return QIcon(new DrawnIconEngine(std::move(paint)));
+}
 
 QIcon LockIcon(bool shut) {
     return DrawnIcon([shut](QPainter& p) {

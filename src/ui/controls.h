@@ -6,7 +6,9 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <functional>
 
+class QPainter;
 class QWidget;
 class QAbstractButton;
 class QToolButton;
@@ -51,6 +53,10 @@ QFont ScreenFont(double points);
 // tooltip, and the accessible name (its caption, or else its hint).
 void Describe(QWidget* w, const QString& objectName, const QString& caption,
               const QString& hint = {});
+
+// A 16 x 16 picture drawn by `paint`, antialiased, at 1x and 2x for ordinary and dense screens,
+// each when first shown.
+QIcon DrawnIcon(std::function<void(QPainter&)> paint);
 
 // Small pictures drawn here, for the toolbar when the icon theme has none: a padlock (shut or
 // open) for enciphering, an eraser for clearing.

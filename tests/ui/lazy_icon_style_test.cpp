@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "ui/app_icon.h"
+#include "ui/controls.h"
 #include "ui/main_window.h"
 #include "ui_test_main.h"
 #include "ui_test_support.h"
@@ -170,6 +171,54 @@ class LazyIconStyleTest : public QObject {
             }
         }
         QVERIFY(compared > 100);
+    }
+
+    // A picture drawn by the program is drawn when first shown, at 1x alone on an ordinary
+    // screen, and looks as the icon of its drawings at 1x and 2x does at every size and state.
+    void drawnPictureIsTheIconOfBothScales() {
+        auto paint = [](QPainter& p) {
+            p.setPen(QPen(QColor(20, 40, 120), 1.5));
+            p.setBrush(QColor(200, 80, 40));
+            p.drawEllipse(QRectF(2.5, 3, 10, 9));
+            p.drawLine(QPointF(1, 15), QPointF(15, 1));
+        };
+        QIcon eager;
+        for (int scale : {1, 2}) {
+            QPixmap pixmap(16 * scale, 16 * scale);
+            pixmap.fill(Qt::transparent);
+            QPainter p(&pixmap);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(scale, scale);
+            paint(p);
+            p.end();
+            eager.addPixmap(pixmap);
+        }
+        int drawings = 0;
+        const QIcon shown = DrawnIcon([&](QPainter& p) {
+            ++drawings;
+            paint(p);
+        });
+        QCOMPARE(drawings, 0);
+        QCOMPARE(Drawn(shown, 16, 1.0, QIcon::Normal), Drawn(eager, 16, 1.0, QIcon::Normal));
+        QCOMPARE(shown.actualSize(QSize(16, 16)), QSize(16, 16));
+        QCOMPARE(drawings, 1);
+
+        for (int size : {16, 24, 32, 48}) {
+            for (QIcon::Mode mode :
+                 {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+                const QString where = QStringLiteral("%1 in mode %2").arg(size).arg(int(mode));
+                const QIcon fresh = DrawnIcon(paint);
+                QCOMPARE(fresh.actualSize(QSize(size, size), mode),
+                         eager.actualSize(QSize(size, size), mode));
+                QVERIFY2(Plain(fresh.pixmap(QSize(size, size), 1.0, mode).toImage()) ==
+                             Plain(eager.pixmap(QSize(size, size), 1.0, mode).toImage()),
+                         qPrintable(where));
+                for (qreal ratio : {1.0, 2.0})
+                    QVERIFY2(Drawn(DrawnIcon(paint), size, ratio, mode) ==
+                                 Drawn(eager, size, ratio, mode),
+                             qPrintable(where + QStringLiteral(" drawn at %1x").arg(ratio)));
+            }
+        }
     }
 
     void windowLooksTheSame() {
