@@ -20,7 +20,8 @@ set(ALLOWED_app core states worksheets calc settings files ui app)
 set(LAYERS core states worksheets calc settings files cli ui app)
 # Qt is for the desktop program and the settings store adapter only.
 set(QT_LAYERS ui app)
-set(QT_FILES settings/qt_settings_store.h settings/qt_settings_store.cpp)
+set(QT_FILES settings/ini_format.h settings/ini_format.cpp settings/qt_settings_store.h
+             settings/qt_settings_store.cpp)
 
 set(problems "")
 file(GLOB layer_dirs LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
