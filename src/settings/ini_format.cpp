@@ -108,9 +108,10 @@ QString UnescapedKey(QByteArrayView escaped) {
 }
 
 void AppendEscapedKey(QByteArray& out, QStringView key) {
-    for (const QChar qc : key) {
-        const char16_t c = qc.unicode();
-        if (c == '/') {
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const char16_t c = key[i].unicode();
+        // A backslash last would take the '=' after it into the key.
+        if (c == '/' && i + 1 < key.size()) {
             out += '\\';
         } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                    c == '_' || c == '-' || c == '.') {
@@ -194,13 +195,18 @@ QByteArray EscapedValue(QString text) {
             escapeHexDigit = true;
         } else if (c < 0x80) {
             out += static_cast<char>(c);
+        } else if (text[i].isHighSurrogate() && i + 1 < text.size() &&
+                   text[i + 1].isLowSurrogate()) {
+            out += QStringView(text).sliced(i, 2).toUtf8();
+            ++i;
+        } else if (c == 0xFEFF || text[i].isSurrogate()) {
+            // Read back as UTF-8, U+FEFF after an escape, a quote or a comma would be taken for a
+            // byte order mark and dropped, and half a surrogate pair (which only an escape in the
+            // file can give) has no UTF-8 at all.
+            out += "\\x" + QByteArray::number(c, 16);
+            escapeHexDigit = true;
         } else {
-            const qsizetype n =
-                text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()
-                    ? 2
-                    : 1;
-            out += QStringView(text).sliced(i, n).toUtf8();
-            i += n - 1;
+            out += QStringView(text).sliced(i, 1).toUtf8();
         }
     }
     if (quote || out.startsWith(' ') || out.endsWith(' ')) out = '"' + out + '"';
@@ -323,8 +329,10 @@ bool WriteIni(QIODevice& device, const QSettings::SettingsMap& map) {
             out += EscapedValue(value.toString());
         } else if (EndsItsLine(raw)) {
             out += raw;
+        } else if (const std::optional<QString> text = ValueText(raw)) {
+            out += EscapedValue(*text);
         } else {
-            out += EscapedValue(ValueText(raw).value_or(QString()));
+            out += "@Invalid()";
         }
         out += '\n';
     };
@@ -343,8 +351,10 @@ bool WriteIni(QIODevice& device, const QSettings::SettingsMap& map) {
         if (section.isNull() || name != section) {
             if (!out.isEmpty()) out += '\n';
             out += '[';
-            if (name == QLatin1String("General")) {
-                out += "%General";
+            // Any "general" would be read as the keys outside a section.
+            if (name.compare(QLatin1String("general"), Qt::CaseInsensitive) == 0) {
+                out += '%';
+                out += name.toLatin1();
             } else {
                 AppendEscapedKey(out, name);
             }

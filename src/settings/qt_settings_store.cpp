@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QStringList>
 #include <optional>
 #include <string_view>
@@ -42,8 +43,10 @@ QString PrepareOwnerOnlyFile(const QString& path) {
     return {};
 }
 
+// A zero-width no-break space that begins the text is part of it, not a byte order mark to drop.
 QString ToQ(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return utf8(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
 }
 
 // Sections of this program's key are top-level groups; any other key gets a group of its own.

@@ -207,6 +207,24 @@ class SettingsFileFormatTest : public QObject {
         QCOMPARE(store.read("General", "Ünï", "-"), Text("2"));
     }
 
+    // A text the program stores comes back whole, a zero-width no-break space in it too, which
+    // QSettings' own format drops where it follows an escape, a quote or a comma.
+    void storedTextsComeBackWhole() {
+        const QString zwnbsp(QChar(0xFEFF));
+        const QStringList values = {zwnbsp + "x", "\x01" + zwnbsp + "1", "\"q\"" + zwnbsp,
+                                    "a," + zwnbsp, "x" + zwnbsp + "y"};
+        const QString file = path("whole.ini");
+        QFile::remove(file);
+        {
+            QtSettingsStore store(file);
+            for (qsizetype i = 0; i < values.size(); ++i)
+                store.write("Sec", "k" + std::to_string(i), Text(values[i]));
+        }
+        QtSettingsStore store(file);
+        for (qsizetype i = 0; i < values.size(); ++i)
+            QCOMPARE(store.read("Sec", "k" + std::to_string(i), "(none)"), Text(values[i]));
+    }
+
     // Files written by hand or by other programs read as QSettings reads them, and stay so when
     // another value is written; a last line cut short does not take the next line in.
     void readsHandWrittenFilesAsQSettingsDoes_data() {
@@ -214,6 +232,8 @@ class SettingsFileFormatTest : public QObject {
         QTest::newRow("quote left open") << QByteArray("last=\"open");
         QTest::newRow("backslash") << QByteArray("last=abc\\");
         QTest::newRow("backslash and carriage return") << QByteArray("last=abc\\\r");
+        QTest::newRow("quote left open on a value not there") << QByteArray("last=\"@Invalid()");
+        QTest::newRow("half a surrogate pair, backslash last") << QByteArray("last=\\xd800\\");
     }
     void readsHandWrittenFilesAsQSettingsDoes() {
         QFETCH(QByteArray, lastLine);
@@ -237,6 +257,10 @@ class SettingsFileFormatTest : public QObject {
             "g=3\r\n"
             "[general]\r\n"
             "top=4\r\n"
+            "[%67eneral]\r\n"
+            "lower=7\r\n"
+            "[Slash]\r\n"
+            "trailing/=8\r\n"
             "[Sec]\r\n"
             "again=5\r\n" +
             lastLine;
