@@ -74,17 +74,12 @@ class DrawnIconEngine final : public QIconEngine {
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         if (single(size, mode)) return pixmapAt(1);
-        QPixmap result = whole().pixmap(size, 1.0, mode, state);
-        result.setDevicePixelRatio(1.0);
-        return result;
+        return DevicePixmap(whole(), size, mode, state);
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
-        const QPaintDevice* device = painter->device();
-        const qreal ratio =
-            device != nullptr ? device->devicePixelRatioF() : qApp->devicePixelRatio();
-        if (single(rect.size() * ratio, mode)) {
+        if (single(rect.size() * DrawingRatio(*painter), mode)) {
             painter->drawPixmap(rect, pixmapAt(1));
             return;
         }
@@ -136,6 +131,17 @@ class DrawnIconEngine final : public QIconEngine {
 };
 
 }  // namespace
+
+qreal DrawingRatio(const QPainter& painter) {
+    const QPaintDevice* device = painter.device();
+    return device != nullptr ? device->devicePixelRatioF() : qApp->devicePixelRatio();
+}
+
+QPixmap DevicePixmap(const QIcon& icon, const QSize& size, QIcon::Mode mode, QIcon::State state) {
+    QPixmap result = icon.pixmap(size, 1.0, mode, state);
+    result.setDevicePixelRatio(1.0);
+    return result;
+}
 
 QIcon DrawnIcon(std::function<void(QPainter&)> paint) {
     return QIcon(new DrawnIconEngine(std::move(paint)));

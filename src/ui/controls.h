@@ -54,6 +54,11 @@ QFont ScreenFont(double points);
 void Describe(QWidget* w, const QString& objectName, const QString& caption,
               const QString& hint = {});
 
+// For icon engines: the device pixel ratio the painter draws at, and an icon's picture of `size`
+// device pixels (as an engine gives it; the icon asking for it sets the ratio it draws at).
+qreal DrawingRatio(const QPainter& painter);
+QPixmap DevicePixmap(const QIcon& icon, const QSize& size, QIcon::Mode mode, QIcon::State state);
+
 // A 16 x 16 picture drawn by `paint`, antialiased, at 1x and 2x for ordinary and dense screens,
 // each when first shown.
 QIcon DrawnIcon(std::function<void(QPainter&)> paint);

@@ -9,6 +9,8 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include "ui/controls.h"
+
 namespace qm::ui {
 
 namespace {
@@ -57,16 +59,12 @@ class StandardIconEngine final : public QIconEngine {
     // ratio it draws at).
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         if (const QPixmap* file = fileFor(size, mode)) return served(*file);
-        QPixmap result = iconFor(size, mode).pixmap(size, 1.0, mode, state);
-        result.setDevicePixelRatio(1.0);
-        return result;
+        return DevicePixmap(iconFor(size, mode), size, mode, state);
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
-        const QPaintDevice* device = painter->device();
-        const qreal ratio =
-            device != nullptr ? device->devicePixelRatioF() : qApp->devicePixelRatio();
+        const qreal ratio = DrawingRatio(*painter);
         // As the style's icon draws a file: the picture stretched over the rectangle.
         if (const QPixmap* file = fileFor(rect.size() * ratio, mode)) {
             painter->drawPixmap(rect, served(*file));
