@@ -1,7 +1,7 @@
 // The program's style reads the standard pictures only when they are drawn. What it draws must be
 // what the style it wraps draws, at every size and in every state, and the window must look the
 // same with it as without it. The program's own icon, too, is read when drawn, from its copy of
-// the size drawn.
+// the size drawn, and the pictures the program draws itself are drawn when first shown.
 #include "ui/lazy_icon_style.h"
 
 #include <QApplication>
