@@ -3,10 +3,10 @@
 // Start-up measurement: with QUILLMARK_FIRST_FRAME_PROBE set in the environment, the first frame
 // of the window reports how long since the nanosecond wall-clock time the variable holds, the
 // shared libraries then loaded and the resident memory, on standard error; then the program
-// ends. bench/compare.sh sets it for the program and for an empty window built the same way.
+// ends at once, so a profile of the run (callgrind) ends at the first frame too, without the
+// teardown. bench/compare.sh sets it for the program and for an empty window built the same way.
 // Header-only so the empty window of bench/ uses the very same probe without the program.
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QObject>
@@ -60,7 +60,7 @@ class FirstFrameProbe : public QObject {
         std::fprintf(stderr, "first-frame-us %lld\nshared-libraries %d\nrss-kib %ld\n",
                      (now - startNs_) / 1000, SharedLibraries(), ResidentKib());
         std::fflush(stderr);
-        QCoreApplication::exit(0);
+        std::_Exit(0);
     }
 
     static long ResidentKib() {
