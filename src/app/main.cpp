@@ -12,6 +12,7 @@
 #include "ui/first_sound_probe.h"
 #include "ui/font_setup.h"
 #include "ui/lazy_icon_style.h"
+#include "ui/lazy_services.h"
 #include "ui/main_window.h"
 #include "ui/session.h"
 
@@ -42,5 +43,7 @@ int main(int argc, char* argv[]) {
     qm::ui::FirstFrameProbe::watch(&window);
     qm::ui::WatchFirstSound(&window, window.navigationBar());
     window.show();
-    return app.exec();
+    const int code = app.exec();
+    qm::ui::SettleSounds(&window);
+    return code;
 }

@@ -1,13 +1,17 @@
 #include "ui/lazy_services.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFont>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
+#include <QThread>
 #include <QThreadPool>
 #include <QWidget>
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
@@ -76,6 +80,25 @@ void PlaySound(QObject* sound) {
     using Play = void (*)(QObject*);
     if (sound == nullptr) return;
     if (const auto play = Resolve<Play>("QuillmarkPlaySound")) play(sound);
+}
+
+bool SoundsLoading(const QObject* root) {
+    // No module, no sound.
+    if (!extrasTried) return false;
+    using Loading = bool (*)(const QObject*);
+    const auto loading = Resolve<Loading>("QuillmarkSoundLoading");
+    if (loading == nullptr) return false;
+    const QList<QObject*> owned = root->findChildren<QObject*>();
+    return std::any_of(owned.cbegin(), owned.cend(), loading);
+}
+
+void SettleSounds(const QObject* root) {
+    QElapsedTimer waited;
+    waited.start();
+    while (SoundsLoading(root) && !waited.hasExpired(3000)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
 }
 
 void PrintText(QWidget* parent, const QString& text, const QString& selection, const QFont& font) {

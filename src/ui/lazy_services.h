@@ -27,6 +27,13 @@ void AfterExtrasLoaded(QObject* context, std::function<void()> then);
 QObject* CreateSound(QObject* parent, const QString& path);
 void PlaySound(QObject* sound);
 
+// Whether a sound owned by root (or by its children) is still reading its file.
+bool SoundsLoading(const QObject* root);
+// Before the program ends: waits, at most a few seconds, until no sound of root is still reading
+// its file. Qt Multimedia's sound cache, torn down at exit while a file is read, waits for the
+// reading thread as that thread waits for the cache's lock, and the program would never end.
+void SettleSounds(const QObject* root);
+
 // Shows the print dialog and prints text, or selection when the user prints the selection;
 // selection is empty when nothing is selected.
 void PrintText(QWidget* parent, const QString& text, const QString& selection, const QFont& font);

@@ -5,6 +5,7 @@
 #include <QtEndian>
 #include <memory>
 
+#include "ui/lazy_services.h"
 #include "ui/main_window.h"
 #include "ui/navigation_bar.h"
 #include "ui_test_main.h"
@@ -14,9 +15,8 @@ namespace qm::ui::test {
 
 namespace {
 
-// A short silent sound in the WAV format the program ships.
-void WriteSilence(const QString& path) {
-    const quint32 samples = 800;
+// A silent sound in the WAV format the program ships, short unless told otherwise.
+void WriteSilence(const QString& path, quint32 samples = 800) {
     QByteArray wav;
     auto put32 = [&wav](quint32 v) {
         const quint32 le = qToLittleEndian(v);
@@ -80,6 +80,22 @@ class SoundsTest : public QObject {
         QCOMPARE(window.navigationBar()->currentIndex(), 2);
         QCoreApplication::processEvents();
         QCOMPARE(SoundsMade(&window), 1);
+    }
+
+    // A sound still reading its file when the program ends would keep it from ending: Qt
+    // Multimedia's sound cache, torn down at exit, and the thread reading the file wait for each
+    // other. The program waits for the reading first.
+    void soundsSettleBeforeTheProgramEnds() {
+        Run run;
+        // Long enough (32 MiB) to be still reading when it is first seen.
+        WriteSilence(run.dir.filePath("ALBSlide.wav"), 16 * 1024 * 1024);
+        MainWindow window(*run.session);
+        window.show();
+        GroupHeaders(window.navigationBar())[1]->click();
+        QTRY_COMPARE(SoundsMade(&window), 1);
+        QVERIFY(SoundsLoading(&window));
+        SettleSounds(&window);
+        QVERIFY(!SoundsLoading(&window));
     }
 };
 

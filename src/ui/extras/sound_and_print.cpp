@@ -27,6 +27,12 @@ Q_DECL_EXPORT void QuillmarkPlaySound(QObject* sound) {
     if (auto* effect = qobject_cast<QSoundEffect*>(sound)) effect->play();
 }
 
+// Whether the object is a sound whose file is still being read.
+Q_DECL_EXPORT bool QuillmarkSoundLoading(const QObject* object) {
+    const auto* effect = qobject_cast<const QSoundEffect*>(object);
+    return effect != nullptr && effect->status() == QSoundEffect::Loading;
+}
+
 // The print dialog, then the text (or, when the user keeps the choice, the selection) printed
 // in the font. selection is empty when nothing is selected.
 Q_DECL_EXPORT void QuillmarkPrintText(QWidget* parent, const QString& text,
