@@ -12,6 +12,7 @@
 #include <QStyleFactory>
 #include <memory>
 
+#include "core/currency.h"
 #include "ui/app_icon.h"
 #include "ui/controls.h"
 #include "ui/main_window.h"
@@ -219,6 +220,42 @@ class LazyIconStyleTest : public QObject {
                              qPrintable(where + QStringLiteral(" drawn at %1x").arg(ratio)));
             }
         }
+    }
+
+    // With the program's style, whose pictures are read or drawn when shown, the commands and
+    // navigation items showing them are found and pressed by assistive technology, with a box set
+    // through it, and used by keyboard.
+    void windowWorksAccessiblyAndByKeyboard() {
+        const QString name = QApplication::style()->name();
+        QApplication::setStyle(new LazyIconStyle(name));
+        {
+            Run run;
+            MainWindow window(*run.session);
+            window.setSoundsEnabled(false);
+            QVERIFY(Activate(&window));
+            QWidget* sheet = Find(&window, "frmMain");
+            QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
+
+            QVERIFY(SetTextAccessibly(Find(sheet, "txtIncome"), "750"));
+            QAccessibleInterface* calculate = FindAccessible(root, "Calculate");
+            QVERIFY(calculate != nullptr);
+            QCOMPARE(calculate->role(), QAccessible::Button);
+            QVERIFY(calculate->actionInterface() != nullptr);
+            calculate->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QCOMPARE(run.record.GrossPay, 750_usd);
+
+            TypeInto(sheet, "txtIncome", "820");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+            QCOMPARE(run.record.GrossPay, 820_usd);
+
+            QAccessibleInterface* personal = FindAccessible(root, "Personal Information");
+            QVERIFY(personal != nullptr);
+            QCOMPARE(personal->role(), QAccessible::Button);
+            personal->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_VERIFY(window.findChild<QWidget*>(QStringLiteral("frmName")) != nullptr &&
+                        window.findChild<QWidget*>(QStringLiteral("frmName"))->isVisible());
+        }
+        QApplication::setStyle(QStyleFactory::create(name));
     }
 
     void windowLooksTheSame() {

@@ -82,6 +82,25 @@ class SoundsTest : public QObject {
         QCOMPARE(SoundsMade(&window), 1);
     }
 
+    // The group headers that make the sound are pressed by assistive technology as by the
+    // keyboard: the first press through the accessibility interface makes the sound.
+    void groupHeadersPressedAccessiblyAndByKeyboard() {
+        Run run;
+        WriteSilence(run.dir.filePath("ALBSlide.wav"));
+        MainWindow window(*run.session);
+        QVERIFY(Activate(&window));
+        const QList<QAbstractButton*> headers = GroupHeaders(window.navigationBar());
+        QVERIFY(headers.size() >= 3);
+        QVERIFY(PressAccessibly(headers[1]));
+        // The press action clicks as a user would, after showing the button down a moment.
+        QTRY_COMPARE(window.navigationBar()->currentIndex(), 1);
+        QTRY_COMPARE(SoundsMade(&window), 1);
+        headers[2]->setFocus();
+        QTest::keyClick(headers[2], Qt::Key_Space);
+        QCOMPARE(window.navigationBar()->currentIndex(), 2);
+        SettleSounds(&window);
+    }
+
     // A sound still reading its file when the program ends would keep it from ending: Qt
     // Multimedia's sound cache, torn down at exit, and the thread reading the file wait for each
     // other. The program waits for the reading first.

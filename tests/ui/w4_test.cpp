@@ -311,6 +311,44 @@ class W4Test : public QObject, ProgramFixture {
         QCOMPARE(TextOf(two, "lbl2WkerT1"), QStringLiteral("3"));
     }
 
+    // The certificate's and the table window's close buttons: found by assistive technology by
+    // their name, a button each with the press action, which closes the window; Escape closes
+    // each from the keyboard.
+    void closeButtonsWorkAccessiblyAndByKeyboard() {
+        start();
+        auto pressClose = [](QWidget* window) {
+            QAccessibleInterface* close =
+                FindAccessible(QAccessible::queryAccessibleInterface(window), "Close");
+            QVERIFY(close != nullptr);
+            QCOMPARE(close->role(), QAccessible::Button);
+            QVERIFY(close->actionInterface() != nullptr);
+            QVERIFY(close->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()));
+            close->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+
+        window_->dispatch("W4");
+        W4Certificate* w4 = certificate();
+        pressClose(w4);
+        QVERIFY(!w4->isVisible());
+        window_->dispatch("W4");
+        w4 = certificate();
+        // A tool window: the window system gives it the keys once the user switches to it.
+        QApplication::setActiveWindow(w4);
+        QVERIFY(QApplication::focusWidget() != nullptr &&
+                w4->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!w4->isVisible());
+
+        QWidget* two = open("TwoWork", "frm2Workers");
+        const QString tableOne = TextOf(two, "lbl2WkerT1");
+        Click(two, "cmdTable1Show_0");
+        pressClose(tableWindow(two));
+        QVERIFY(two->findChild<W4TableWindow*>() == nullptr);
+        QCOMPARE(TextOf(two, "lbl2WkerT1"), tableOne);
+    }
+
     void exemptClickAndDoubleClick() {
         start();
         window_->dispatch("W4");
