@@ -12,7 +12,6 @@
 #include <QStyleFactory>
 #include <memory>
 
-#include "core/currency.h"
 #include "ui/app_icon.h"
 #include "ui/controls.h"
 #include "ui/main_window.h"
@@ -44,8 +43,7 @@ bool WriteSquare(const QString& path, int side, QColor colour) {
 }
 
 bool ImagePluginsLoaded() {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+    return MappedFiles().contains("/imageformats/");
 }
 
 QColor Centre(const QPixmap& pixmap) {

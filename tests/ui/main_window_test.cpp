@@ -41,11 +41,10 @@ class MainWindowTest : public QObject, ProgramFixture {
     // The program starts without the print, sound and chart libraries: they come with the
     // module that is loaded on their first use. (First of the tests, before any of them prints.)
     void startsWithoutThePrintSoundAndChartLibraries() {
-        QFile maps(QStringLiteral("/proc/self/maps"));
-        if (!maps.open(QIODevice::ReadOnly)) QSKIP("this system shows no map of a process");
+        if (MappedFiles().isEmpty()) QSKIP("this system shows no map of a process");
         start();
         QCOMPARE(openScreens(), QStringList{"frmMain"});
-        const QByteArray loaded = maps.readAll();
+        const QByteArray loaded = MappedFiles();
         QVERIFY(loaded.contains("libQt6Widgets"));
         for (const char* library :
              {"libQt6PrintSupport", "libQt6Multimedia", "libQt6Charts", "libquillmark_extras"})

@@ -81,6 +81,12 @@ T* Find(QWidget* root, const QString& name) {
     return w;
 }
 
+// The files mapped into this process now (its map in /proc); empty where the system shows none.
+inline QByteArray MappedFiles() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
+
 inline bool Activate(QWidget* window) {
     window->show();
     window->activateWindow();
