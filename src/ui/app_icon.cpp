@@ -11,13 +11,6 @@ namespace qm::ui {
 
 namespace {
 
-// The icon's files are PNG: told so, and told not to guess, the reader asks no image format
-// plug-in whether it reads PNG too (asking loads every plug-in installed).
-void ReadPngOnly(QImageReader& reader) {
-    reader.setFormat("png");
-    reader.setAutoDetectImageFormat(false);
-}
-
 // Beside the drawing, "<name>-<size>.png" holds it scaled down to that many pixels square.
 constexpr int kCopySizes[] = {16, 24, 32, 48, 64};
 
@@ -80,6 +73,11 @@ class FileIconEngine final : public QIconEngine {
 };
 
 }  // namespace
+
+void ReadPngOnly(QImageReader& reader) {
+    reader.setFormat("png");
+    reader.setAutoDetectImageFormat(false);
+}
 
 QIcon AppIcon(const QString& file) {
     if (!QFile::exists(file)) return {};

@@ -9,6 +9,7 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include "ui/app_icon.h"
 #include "ui/controls.h"
 
 namespace qm::ui {
@@ -101,8 +102,7 @@ class StandardIconEngine final : public QIconEngine {
         QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
                                 .arg(QLatin1String(name))
                                 .arg(side));
-        reader.setFormat("png");
-        reader.setAutoDetectImageFormat(false);
+        ReadPngOnly(reader);
         return QPixmap::fromImage(reader.read());
     }
 
