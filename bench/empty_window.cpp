@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMainWindow>
 
-#include "ui/first_frame_probe.h"
+#include "ui/probes/first_frame_probe.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -11,7 +11,7 @@ include(GNUInstallDirs)
 file(RELATIVE_PATH QUILLMARK_DATA_FROM_BIN
     ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/quillmark)
 if(TARGET quillmark_ui AND NOT QUILLMARK_DATA_FROM_BIN STREQUAL "../share/quillmark")
-    set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/ui/data_dir.cpp
+    set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/ui/startup/data_dir.cpp
         TARGET_DIRECTORY quillmark_ui APPEND PROPERTY
         COMPILE_DEFINITIONS QUILLMARK_DATA_FROM_BIN="${QUILLMARK_DATA_FROM_BIN}")
 endif()

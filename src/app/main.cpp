@@ -5,16 +5,16 @@
 
 #include "core/pay_record.h"
 #include "settings/qt_settings_store.h"
-#include "ui/app_icon.h"
-#include "ui/controls.h"
-#include "ui/data_dir.h"
-#include "ui/first_frame_probe.h"
-#include "ui/first_sound_probe.h"
-#include "ui/font_setup.h"
-#include "ui/lazy_icon_style.h"
-#include "ui/lazy_services.h"
-#include "ui/main_window.h"
-#include "ui/session.h"
+#include "ui/probes/first_frame_probe.h"
+#include "ui/probes/first_sound_probe.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/session.h"
+#include "ui/startup/app_icon.h"
+#include "ui/startup/data_dir.h"
+#include "ui/startup/font_setup.h"
+#include "ui/startup/lazy_icon_style.h"
+#include "ui/startup/lazy_services.h"
+#include "ui/widgets/controls.h"
 
 int main(int argc, char* argv[]) {
     qm::ui::FontSetup fonts;

@@ -10,9 +10,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "ui/main_window.h"
-#include "ui/main_worksheet.h"
-#include "ui/navigation_bar.h"
+#include "ui/screens/main_worksheet.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/navigation_bar.h"
 #include "ui_test_main.h"
 #include "ui_test_support.h"
 

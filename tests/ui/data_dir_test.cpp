@@ -1,6 +1,6 @@
 // Where the desktop program finds its sounds, help pages and icon: beside the executable in the
 // build folder, under <prefix>/share/quillmark when installed.
-#include "ui/data_dir.h"
+#include "ui/startup/data_dir.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // what the style it wraps draws, at every size and in every state, and the window must look the
 // same with it as without it. The program's own icon, too, is read when drawn, from its copy of
 // the size drawn, and the pictures the program draws itself are drawn when first shown.
-#include "ui/lazy_icon_style.h"
+#include "ui/startup/lazy_icon_style.h"
 
 #include <QApplication>
 #include <QFile>
@@ -12,9 +12,9 @@
 #include <QStyleFactory>
 #include <memory>
 
-#include "ui/app_icon.h"
-#include "ui/controls.h"
-#include "ui/main_window.h"
+#include "ui/shell/main_window.h"
+#include "ui/startup/app_icon.h"
+#include "ui/widgets/controls.h"
 #include "ui_test_main.h"
 #include "ui_test_support.h"
 

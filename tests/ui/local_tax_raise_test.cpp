@@ -5,8 +5,8 @@
 #include <QtTest>
 
 #include "files/saved_inputs.h"
-#include "ui/local_tax_raise_dialog.h"
-#include "ui/main_worksheet.h"
+#include "ui/screens/local_tax_raise_dialog.h"
+#include "ui/screens/main_worksheet.h"
 #include "ui_test_main.h"
 #include "ui_test_support.h"
 

@@ -1,5 +1,5 @@
 // The main window: the first screen, the navigation items, and names for assistive technology.
-#include "ui/main_window.h"
+#include "ui/shell/main_window.h"
 
 #include <QAccessible>
 #include <QCalendarWidget>
@@ -15,14 +15,14 @@
 #include <QTextBrowser>
 #include <QtTest>
 
-#include "ui/about_box.h"
-#include "ui/calendar_popup.h"
-#include "ui/controls.h"
-#include "ui/help_window.h"
-#include "ui/local_tax_raise_dialog.h"
-#include "ui/main_worksheet.h"
-#include "ui/navigation_bar.h"
-#include "ui/personal_info.h"
+#include "ui/dialogs/about_box.h"
+#include "ui/dialogs/calendar_popup.h"
+#include "ui/dialogs/help_window.h"
+#include "ui/screens/local_tax_raise_dialog.h"
+#include "ui/screens/main_worksheet.h"
+#include "ui/screens/personal_info.h"
+#include "ui/shell/navigation_bar.h"
+#include "ui/widgets/controls.h"
 #include "ui_test_main.h"
 #include "ui_test_support.h"
 

@@ -1,5 +1,5 @@
 // The shared screen builder: a table of controls becomes named, placed, captioned widgets.
-#include "ui/screen_builder.h"
+#include "ui/widgets/screen_builder.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "ui/controls.h"
-#include "ui/money_edit.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/money_edit.h"
 #include "ui_test_main.h"
 
 namespace qm::ui::test {

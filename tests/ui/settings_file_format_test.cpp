@@ -7,9 +7,9 @@
 #include <QSettings>
 #include <QtTest>
 
-#include "ui/main_window.h"
-#include "ui/main_worksheet.h"
-#include "ui/personal_info.h"
+#include "ui/screens/main_worksheet.h"
+#include "ui/screens/personal_info.h"
+#include "ui/shell/main_window.h"
 #include "ui_test_main.h"
 #include "ui_test_support.h"
 

@@ -5,9 +5,9 @@
 #include <QtEndian>
 #include <memory>
 
-#include "ui/lazy_services.h"
-#include "ui/main_window.h"
-#include "ui/navigation_bar.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/navigation_bar.h"
+#include "ui/startup/lazy_services.h"
 #include "ui_test_main.h"
 #include "ui_test_support.h"
 

@@ -1,6 +1,6 @@
 // The state options screen: opening it, its set-up per state, Accept, the values after a restart,
 // and the same stub as the command-line tool for options set through the screen.
-#include "ui/state_options.h"
+#include "ui/screens/state_options.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -14,10 +14,10 @@
 #include <QtTest>
 
 #include "states/state_framework.h"
-#include "ui/main_window.h"
-#include "ui/main_worksheet.h"
-#include "ui/money_edit.h"
-#include "ui/navigation_bar.h"
+#include "ui/screens/main_worksheet.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/navigation_bar.h"
+#include "ui/widgets/money_edit.h"
 #include "ui_test_main.h"
 #include "ui_test_support.h"
 

@@ -7,7 +7,7 @@
 #include <QtTest>
 #include <csignal>
 
-#include "ui/main_worksheet.h"
+#include "ui/screens/main_worksheet.h"
 #include "ui_test_main.h"
 #include "ui_test_support.h"
 

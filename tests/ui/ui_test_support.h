@@ -17,10 +17,10 @@
 #include "core/currency.h"
 #include "core/pay_record.h"
 #include "settings/qt_settings_store.h"
-#include "ui/main_window.h"
-#include "ui/main_worksheet.h"
-#include "ui/navigation_bar.h"
-#include "ui/session.h"
+#include "ui/screens/main_worksheet.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/navigation_bar.h"
+#include "ui/shell/session.h"
 
 namespace qm {
 // Failure messages show amounts as the stub does, to four places.

@@ -14,9 +14,9 @@
 #include <QtTest>
 
 #include "settings/settings_keys.h"
-#include "ui/main_window.h"
-#include "ui/w4_certificate.h"
-#include "ui/w4_table_window.h"
+#include "ui/screens/w4/w4_certificate.h"
+#include "ui/screens/w4/w4_table_window.h"
+#include "ui/shell/main_window.h"
 #include "ui_test_main.h"
 #include "ui_test_support.h"
 

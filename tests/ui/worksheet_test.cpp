@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "files/saved_inputs.h"
-#include "ui/main_worksheet.h"
+#include "ui/screens/main_worksheet.h"
 #include "ui_test_main.h"
 #include "ui_test_support.h"
 

@@ -1,0 +1,322 @@
+#include "ui/screens/local_tax_raise_dialog.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "calc/local_tax.h"
+#include "core/currency.h"
+#include "core/pay_raise.h"
+#include "ui/screens/main_worksheet.h"
+#include "ui/shell/session.h"
+#include "ui/widgets/controls.h"
+
+namespace qm::ui {
+
+namespace {
+
+const QColor kEntryBackground(252, 252, 240);
+
+std::string S(const QString& s) {
+    return s.toStdString();
+}
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// Clicking or tabbing into a box selects its whole text, so typing replaces it.
+class SelectAllOnFocus : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit == nullptr) return false;
+        if (event->type() == QEvent::FocusIn) {
+            edit->selectAll();
+            pressPending_ = edit;
+        } else if (event->type() == QEvent::MouseButtonRelease && pressPending_ == edit) {
+            // The click that brought the focus has placed the cursor; select again.
+            edit->selectAll();
+            pressPending_ = nullptr;
+        } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::FocusOut) {
+            pressPending_ = nullptr;
+        }
+        return false;
+    }
+
+  private:
+    QObject* pressPending_ = nullptr;
+};
+
+QLabel* Label(QWidget* parent, const QString& name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    Describe(l, name, text);
+    l->setWordWrap(true);
+    SetTextColour(l, kDialogText);
+    return l;
+}
+
+QLineEdit* DialogBox(QWidget* parent, const QString& name, const QString& caption,
+                     QObject* selectAll) {
+    auto* e = new QLineEdit(parent);
+    Describe(e, name, caption);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, kEntryBackground);
+    e->setPalette(p);
+    e->installEventFilter(selectAll);
+    return e;
+}
+
+}  // namespace
+
+LocalTaxRaiseDialog::LocalTaxRaiseDialog(Session& session)
+    : QDialog(nullptr,
+              Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      session_(session) {
+    setObjectName(QStringLiteral("frmMisc"));
+    setWindowTitle(tr("Local Tax and Raise"));
+    setFont(ScreenFont(8.25));
+    setFixedSize(Twips(4980), Twips(3255));
+
+    auto* heading = new QLabel(this);
+    Describe(heading, "lblMisc", QString(), QString());
+    heading->setGeometry(Twips(728), 0, Twips(4000), Twips(135));
+
+    pnlLocal_ = new QWidget(this);
+    Describe(pnlLocal_, "pnlContainerMisc_0", "Local tax");
+    pnlRaise_ = new QWidget(this);
+    Describe(pnlRaise_, "pnlContainerMisc_2", "Pay raise");
+    const QRect panelRect(Twips(728), Twips(135), Twips(4980 - 728 - 60), Twips(3255 - 195));
+    pnlLocal_->setGeometry(panelRect);
+    pnlRaise_->setGeometry(panelRect);
+    selectAll_ = new SelectAllOnFocus(this);
+    hover_ = new HoverColours(kDialogHover, kDialogText, false, this);
+    buildLocalTaxPage(pnlLocal_);
+    buildRaisePage(pnlRaise_);
+    pnlRaise_->hide();
+
+    auto* hide = new QToolButton(this);
+    Describe(hide, "cmdExit_1", QString(), "Hide");
+    hide->setIcon(style()->standardIcon(QStyle::SP_TitleBarMinButton));
+    hide->setGeometry(Twips(120), Twips(2600), Twips(480), Twips(480));
+    hide->setFocusPolicy(Qt::StrongFocus);
+    connect(hide, &QToolButton::clicked, this, &QWidget::hide);
+
+    auto* seal = new QToolButton(this);
+    Describe(seal, "imgSeal", QString(), "Click to Unload Page");
+    seal->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    seal->setGeometry(Twips(120), Twips(135), Twips(480), Twips(480));
+    seal->setFocusPolicy(Qt::StrongFocus);
+    seal->setAutoRaise(true);
+    connect(seal, &QToolButton::clicked, this, [this] {
+        setAttribute(Qt::WA_DeleteOnClose);
+        close();
+    });
+
+    move(175, 175);
+    setAccessibleName(windowTitle());
+    connect(&session_, &Session::localTaxChanged, this, [this] {
+        txtTaxPerCnt_->setText(Q(session_.localTax.percent));
+        for (int i = 0; i < 4; ++i)
+            chkAddGross_[i]->setChecked(session_.localTax.boxes[i]);
+    });
+}
+
+void LocalTaxRaiseDialog::buildLocalTaxPage(QWidget* page) {
+    QObject* selectAll = selectAll_;
+    HoverColours* hover = hover_;
+    auto* layout = new QGridLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setVerticalSpacing(2);
+
+    auto* finger = new QLabel(QStringLiteral("\u261E"), page);
+    Describe(finger, "imgFinger", QString(), QString());
+    txtTaxPerCnt_ = DialogBox(page, "txtTaxPerCnt", "Enter the Percent", selectAll);
+    txtTaxPerCnt_->setMaximumWidth(Twips(900));
+    auto* lblpercent = Label(page, "lblpercent", "Enter the Percent");
+    lblpercent->setBuddy(txtTaxPerCnt_);
+    // The rate that will be applied, so "0.5" (a half) is seen to mean 50% before OK.
+    lblPercentApplied_ = new QLabel(page);
+    Describe(lblPercentApplied_, "lblPercentApplied", QString(), QString());
+    SetTextColour(lblPercentApplied_, kDialogText);
+    auto* row = new QHBoxLayout;
+    row->addWidget(finger);
+    row->addWidget(txtTaxPerCnt_);
+    row->addWidget(lblPercentApplied_);
+    row->addWidget(lblpercent, 1);
+    layout->addLayout(row, 0, 0);
+    txtTaxPerCnt_->setText(Q(session_.localTax.percent));
+    showAppliedPercent();
+    connect(txtTaxPerCnt_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        session_.localTax.percent = S(text);
+        showAppliedPercent();
+    });
+
+    layout->addWidget(Label(page, "lblInstruct",
+                            "Select the option(s) below that apply.  If you are in doubt, check "
+                            "with your finance or payroll office."),
+                      1, 0);
+    const QString captions[4] = {"Gross pay only.", "Gross less 401k.",
+                                 "Gross less pre-tax amount.", "Gross pay less Deps Deduction."};
+    // Top to bottom the boxes read 0, 3, 1, 2.
+    const int rowOf[4] = {2, 4, 5, 3};
+    for (int i = 0; i < 4; ++i) {
+        auto* box = new QCheckBox(captions[i], page);
+        Describe(box, QStringLiteral("chkAddGross_%1").arg(i), captions[i]);
+        hover->watch(box);
+        box->setChecked(session_.localTax.boxes[i]);
+        connect(box, &QCheckBox::toggled, this, [this, i](bool ticked) {
+            session_.localTax.boxes[i] = ticked;
+            coupleBoxes(i, ticked);
+        });
+        layout->addWidget(box, rowOf[i], 0);
+        chkAddGross_[i] = box;
+    }
+    auto* ok = new QPushButton(tr("OK"), page);
+    Describe(ok, "cmdExit_0", "OK", "Keep the local tax percentage and wage base.");
+    hover->watch(ok);
+    connect(ok, &QPushButton::clicked, this, &LocalTaxRaiseDialog::acceptLocalTax);
+    layout->addWidget(ok, 6, 0, Qt::AlignRight);
+
+    setTabOrder(txtTaxPerCnt_, chkAddGross_[0]);
+    setTabOrder(chkAddGross_[0], chkAddGross_[3]);
+    setTabOrder(chkAddGross_[3], chkAddGross_[1]);
+    setTabOrder(chkAddGross_[1], chkAddGross_[2]);
+    setTabOrder(chkAddGross_[2], ok);
+}
+
+void LocalTaxRaiseDialog::buildRaisePage(QWidget* page) {
+    QObject* selectAll = selectAll_;
+    HoverColours* hover = hover_;
+    auto* layout = new QGridLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setVerticalSpacing(1);
+
+    auto* hand = new QLabel(QStringLiteral("\u261E"), page);
+    Describe(hand, "imgHand", QString(), QString());
+    txtRaise_[0] = DialogBox(page, "txtRaise_0",
+                             "Enter the percentage of the raise you are expecting.", selectAll);
+    txtRaise_[0]->setMaximumWidth(Twips(900));
+    auto* lblRaise =
+        Label(page, "lblRaise", "Enter the percentage of the raise you are expecting.");
+    lblRaise->setBuddy(txtRaise_[0]);
+    auto* top = new QHBoxLayout;
+    top->addWidget(hand);
+    top->addWidget(txtRaise_[0]);
+    top->addWidget(lblRaise, 1);
+    layout->addLayout(top, 0, 0, 1, 3);
+    layout->addWidget(Label(page, "lblRaiseInst",
+                            "You may enter the pay raise percentage in either of the formats shown "
+                            "in the example.  Example: 3% would be entered as 3 or .03."),
+                      1, 0, 1, 3);
+    layout->addWidget(Label(page, "lblOr", "or"), 2, 0, 1, 3, Qt::AlignHCenter);
+    layout->addWidget(Label(page, "lblCompare", "Enter your new hourly wage."), 3, 0, 1, 3);
+
+    // A read-only field, so a screen reader reads the wage as its value.
+    lblOldShow_ = new QLineEdit(page);
+    Describe(lblOldShow_, "lblOldShow", "Old", "The present hourly wage.");
+    lblOldShow_->setReadOnly(true);
+    lblOldShow_->setAlignment(Qt::AlignCenter);
+    QPalette p = lblOldShow_->palette();
+    p.setColor(QPalette::Base, kEntryBackground);
+    lblOldShow_->setPalette(p);
+    txtRaise_[1] = DialogBox(page, "txtRaise_1", "New", selectAll);
+    txtRaise_[1]->setAlignment(Qt::AlignCenter);
+    layout->addWidget(lblOldShow_, 4, 0);
+    layout->addWidget(txtRaise_[1], 4, 1);
+    auto* lblOld = Label(page, "lblOld", "Old");
+    lblOld->setBuddy(lblOldShow_);
+    layout->addWidget(lblOld, 5, 0, Qt::AlignHCenter);
+    auto* lblNew = Label(page, "lblNew", "New");
+    lblNew->setBuddy(txtRaise_[1]);
+    layout->addWidget(lblNew, 5, 1, Qt::AlignHCenter);
+
+    auto* ok = new QPushButton(tr("OK"), page);
+    Describe(ok, "cmdExit_2", "OK", "Apply the raise and recalculate the pay stub.");
+    hover->watch(ok);
+    connect(ok, &QPushButton::clicked, this, &LocalTaxRaiseDialog::acceptRaise);
+    layout->addWidget(ok, 4, 2, Qt::AlignRight);
+    setTabOrder(txtRaise_[0], lblOldShow_);
+    setTabOrder(lblOldShow_, txtRaise_[1]);
+    setTabOrder(txtRaise_[1], ok);
+}
+
+void LocalTaxRaiseDialog::showLocalTaxPage() {
+    pnlRaise_->hide();
+    pnlLocal_->show();
+    txtTaxPerCnt_->setText(QString::fromStdString(FormatNumber(session_.record().LocalTaxRate)));
+    show();
+    raise();
+    activateWindow();
+    txtTaxPerCnt_->setFocus(Qt::OtherFocusReason);
+    txtTaxPerCnt_->selectAll();
+}
+
+void LocalTaxRaiseDialog::showRaisePage() {
+    // The present wage from what the worksheet shows now.
+    std::optional<Currency> old;
+    if (MainWorksheet* worksheet = session_.worksheet())
+        old = HourlyWage(S(worksheet->incomeEntry()), S(worksheet->hoursEntry()));
+    lblOldShow_->setText(old ? Q(FormatCurrency(*old)) : QString());
+    pnlLocal_->hide();
+    pnlRaise_->show();
+    show();
+    raise();
+    activateWindow();
+    txtRaise_[0]->setFocus(Qt::OtherFocusReason);
+    txtRaise_[0]->selectAll();
+}
+
+void LocalTaxRaiseDialog::showAppliedPercent() {
+    const QString text = txtTaxPerCnt_->text();
+    const std::optional<double> typed =
+        text.trimmed().isEmpty() ? std::optional<double>(0) : ParseNumber(S(text));
+    lblPercentApplied_->setText(
+        typed ? QStringLiteral("= %1%").arg(PercentEntry(*typed) * 100, 0, 'g', 12) : QString());
+    lblPercentApplied_->setAccessibleName(lblPercentApplied_->text());
+}
+
+void LocalTaxRaiseDialog::coupleBoxes(int index, bool ticked) {
+    if (!ticked) return;
+    if (index == 0) {
+        chkAddGross_[1]->setChecked(false);
+        chkAddGross_[2]->setChecked(false);
+    } else if (index == 1 || index == 2) {
+        chkAddGross_[0]->setChecked(false);
+    }
+}
+
+void LocalTaxRaiseDialog::acceptLocalTax() {
+    PayRecord& rec = session_.record();
+    // The rate as the Calculate button reads it; the wage base in this dialog's own order.
+    ReadLocalTaxEntries(rec, LocalTaxEntries{S(txtTaxPerCnt_->text()), {}});
+    LocalTaxBoxes boxes{};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i] = chkAddGross_[i]->isChecked();
+    // No box ticked: no wage base, so no local tax.
+    rec.LocalTaxBase = LocalTaxBaseOnOk(boxes, kLocalBaseNone);
+    hide();
+}
+
+void LocalTaxRaiseDialog::acceptRaise() {
+    PayRecord& rec = session_.record();
+    MainWorksheet* worksheet = session_.worksheet();
+    rec.IncomeSource = 1;
+    const RaiseResult raise = ApplyRaise(
+        {S(txtRaise_[0]->text()), S(txtRaise_[1]->text()), ParseMoney(S(lblOldShow_->text())),
+         worksheet != nullptr ? S(worksheet->hoursEntry()) : std::string(), rec.GrossPay});
+    txtRaise_[0]->setText(Q(raise.percent));
+    txtRaise_[1]->setText(Q(raise.newWage));
+    if (raise.adjustedWages) rec.AdjustedWages = *raise.adjustedWages;
+    if (worksheet != nullptr) worksheet->recalculateForRaise();
+    hide();
+}
+
+}  // namespace qm::ui

@@ -1,0 +1,669 @@
+#include "ui/screens/main_worksheet.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolButton>
+#include <algorithm>
+
+#include "core/currency.h"
+#include "files/cipher.h"
+#include "files/safe_save.h"
+#include "files/saved_inputs.h"
+#include "files/sealed_file.h"
+#include "files/stub_file.h"
+#include "settings/settings_keys.h"
+#include "settings/state_conformity_setting.h"
+#include "states/state_framework.h"
+#include "ui/dialogs/sealed_stub.h"
+#include "ui/screens/local_tax_raise_dialog.h"
+#include "ui/shell/session.h"
+#include "ui/startup/lazy_services.h"
+#include "ui/widgets/code_page.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/money_edit.h"
+#include "ui/widgets/screen_builder.h"
+
+namespace qm::ui {
+
+namespace {
+
+const QColor kLabelYellow(255, 255, 128);
+const QColor kHoverBlue(192, 192, 255);
+const QColor kBackground(0x80, 0x80, 0x80);
+
+// The display reaches down to the foot of the screen so the 13 lines of a stub show whole at the
+// default size; showing the cipher controls gives up a strip at its foot for them.
+constexpr int kDisplayTall = 2730;                 // twips, cipher controls hidden
+constexpr int kDisplayShort = kDisplayTall - 345;  // twips, cipher controls shown below
+
+const char* const kFrequencyHours[5] = {"40", "86.66", "80", "173.33", ""};
+const QString kPayFilter = QStringLiteral("Pay (*.pay)");
+
+using K = ControlKind;
+constexpr const char* kStatusHint = "Select the marital status you claim.";
+constexpr const char* kFrequencyHint = "Select the frequency for the Income Amount enter above.";
+
+// The worksheet's controls in twips, in keyboard (reading) order.
+constexpr ControlSpec kControls[] = {
+    // Top row: income, hours, raise, status.
+    {"lblIncome", K::kLabel, {734, 930}, "Income Amount", "", "txtIncome"},
+    {"txtIncome",
+     K::kMoneyBox,
+     {750, 1200, 1125, 285},
+     "Income Amount",
+     "Enter your income amount."},
+    {"lblHours", K::kLabel, {2032, 930}, "Hours", "Enter the number of hours worked.", "txtHours"},
+    {"txtHours",
+     K::kNumberBox,
+     {1934, 1200, 615, 285},
+     "Hours",
+     "Enter the number of hours it took to earn the Income Amount."},
+    {"cmdAdditional_1",
+     K::kButton,
+     {2655, 1200, 720, 285},
+     "Raise",
+     "Press to calculate a pay increase.",
+     {},
+     {},
+     {},
+     kHidden},
+    {"optStatus_0", K::kOption, {3990, 930, 1320, 255}, "Married", kStatusHint, {}, {}, "status"},
+    {"optStatus_1", K::kOption, {5505, 930, 915, 255}, "Single", kStatusHint, {}, {}, "status"},
+    {"optStatus_2",
+     K::kOption,
+     {3990, 1335, 2670, 255},
+     "Married Claiming Single",
+     kStatusHint,
+     {},
+     {},
+     "status"},
+    // Second row: 401(k), pre-tax, pre-FICA, exemptions.
+    {"lbl401k", K::kLabel, {795, 1605}, "401(k)%", "", "txt401k"},
+    {"txt401k",
+     K::kNumberBox,
+     {750, 1845, 720, 285},
+     "401(k)%",
+     "If you contribute to a 401k, enter the percentage here."},
+    {"lblPreTax", K::kLabel, {1680, 1605}, "Pre-Tax", "", "txtPreTax"},
+    {"txtPreTax",
+     K::kMoneyBox,
+     {1530, 1845, 855, 285},
+     "Pre-Tax",
+     "Enter an amount that is not taxed."},
+    {"lblPreFICA", K::kLabel, {2535, 1605}, "Pre-FICA", "", "txtPreFICA"},
+    {"txtPreFICA",
+     K::kMoneyBox,
+     {2444, 1845, 855, 285},
+     "Pre-FICA",
+     "Enter an amount for which FICA is not paid. This amount might include the Pre-Tax amount "
+     "also."},
+    {"lblExemp",
+     K::kLabel,
+     {3900, 1650, 2000, 420},
+     "Number of Exemptions",
+     "",
+     "cboExemptions",
+     {},
+     {},
+     kWordWrap | kAlignRight},
+    {"cboExemptions",
+     K::kEditableList,
+     {5970, 1695, 705, 315},
+     "Number of Exemptions",
+     "Select the number of exemptions or dependents you claim."},
+    // Third row: state, local tax, toolbar, font size.
+    {"lblStateTax", K::kLabel, {1260, 2235}, "State Tax", "", "cboState"},
+    {"cboState",
+     K::kList,
+     {750, 2460, 1755, 315},
+     "State Tax",
+     "Select the state to which you pay income tax."},
+    {"cmdAdditional_0",
+     K::kButton,
+     {2580, 2475, 795, 285},
+     "Local Tax  ",
+     "Press to enter any local tax you may pay."},
+    {"cmdToolBar_0", K::kToolButton, {3870, 2295, 330, 330}, "", "Calculate"},
+    {"cmdToolBar_1", K::kToolButton, {4215, 2295, 330, 330}, "", "Open"},
+    {"cmdToolBar_2", K::kToolButton, {4560, 2295, 330, 330}, "", "Save"},
+    {"cmdToolBar_3", K::kToolButton, {4905, 2295, 330, 330}, "", "Encrypt/Decrypt"},
+    {"cmdToolBar_4", K::kToolButton, {5250, 2295, 330, 330}, "", "Print"},
+    {"cmdToolBar_5", K::kToolButton, {5595, 2295, 330, 330}, "", "Clear"},
+    {"cmdToolBarExit", K::kToolButton, {5940, 2295, 330, 330}, "", "Exit"},
+    {"lblFontSize", K::kLabel, {6330, 2085}, "Font", "", "txtFontSize"},
+    {"txtFontSize",
+     K::kTextBox,
+     {6300, 2295, 375, 315},
+     "Font",
+     "Select font size fro printing.",
+     {},
+     {},
+     {},
+     kAlignCentre},
+    // The pay stub display, with the cipher key box and buttons in the strip below it.
+    {"rtfDisplay", K::kDisplay, {3855, 2670, 3450, kDisplayTall}, "Pay stub"},
+    {"txtKeyInput",
+     K::kTextBox,
+     {4035, 4260, 1710, 315},
+     "Key",
+     "Enter the key for Encrypt and Decrypt.",
+     {},
+     {},
+     {},
+     kPassword | kHidden},
+    {"cmdEncrypt_0",
+     K::kToolButton,
+     {5790, 2670 + kDisplayShort, 360, 360},
+     "",
+     "Encrypt",
+     {},
+     {},
+     {},
+     kHidden},
+    {"cmdEncrypt_1",
+     K::kToolButton,
+     {6150, 2670 + kDisplayShort, 360, 360},
+     "",
+     "Decrypt",
+     {},
+     {},
+     {},
+     kHidden},
+    // Frequency panel.
+    {"SSPanel1", K::kPanel, {735, 3165, 3015, 1395}, "Pay frequency"},
+    {"optFrequency_0",
+     K::kOption,
+     {45, 210, 1150, 255},
+     "Weekly",
+     kFrequencyHint,
+     {},
+     "SSPanel1",
+     "frequency"},
+    {"optFrequency_1",
+     K::kOption,
+     {1215, 210, 1750, 255},
+     "Twice A Month",
+     kFrequencyHint,
+     {},
+     "SSPanel1",
+     "frequency"},
+    {"optFrequency_2",
+     K::kOption,
+     {45, 630, 2000, 255},
+     "Every Two Weeks",
+     kFrequencyHint,
+     {},
+     "SSPanel1",
+     "frequency"},
+    {"optFrequency_3",
+     K::kOption,
+     {45, 1050, 1150, 255},
+     "Monthly",
+     kFrequencyHint,
+     {},
+     "SSPanel1",
+     "frequency"},
+    {"optFrequency_4",
+     K::kOption,
+     {1215, 1050, 1150, 255},
+     "Bonus",
+     "Select if the Income amount is a one time bonus.",
+     {},
+     "SSPanel1",
+     "frequency"},
+};
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+}  // namespace
+
+MainWorksheet::MainWorksheet(Session& session, QWidget* parent)
+    : QWidget(parent), session_(session) {
+    buildControls();
+    createCommands();
+    load();
+}
+
+void MainWorksheet::buildControls() {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(tr("Calculations"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kBackground);
+    setPalette(pal);
+    setFont(ScreenFont(8.25));
+
+    auto* hover = new HoverColours(kHoverBlue, kLabelYellow, true, this);
+    const ScreenControls c = BuildScreen(this, kControls, {kLabelYellow, hover});
+    txtIncome_ = c.get<EntryBox>("txtIncome");
+    txtHours_ = c.get<EntryBox>("txtHours");
+    txt401k_ = c.get<EntryBox>("txt401k");
+    txtPreTax_ = c.get<EntryBox>("txtPreTax");
+    txtPreFICA_ = c.get<EntryBox>("txtPreFICA");
+    cboExemptions_ = c.get<QComboBox>("cboExemptions");
+    cboState_ = c.get<QComboBox>("cboState");
+    cmdAdditional_ = c.array<QPushButton, 2>("cmdAdditional");
+    optStatus_ = c.array<QRadioButton, 3>("optStatus");
+    optFrequency_ = c.array<QRadioButton, 5>("optFrequency");
+    cmdToolBar_ = c.array<QToolButton, 6>("cmdToolBar");
+    cmdToolBarExit_ = c.get<QToolButton>("cmdToolBarExit");
+    txtFontSize_ = c.get<QLineEdit>("txtFontSize");
+    rtfDisplay_ = c.get<QPlainTextEdit>("rtfDisplay");
+    txtKeyInput_ = c.get<QLineEdit>("txtKeyInput");
+    cmdEncrypt_ = c.array<QToolButton, 2>("cmdEncrypt");
+
+    for (int i = 0; i < 2; ++i) {
+        QPalette face = cmdAdditional_[i]->palette();
+        face.setColor(QPalette::Button, QColor(96, 96, 96));
+        cmdAdditional_[i]->setPalette(face);
+        connect(cmdAdditional_[i], &QPushButton::clicked, this,
+                [this, i] { openLocalTaxDialog(i); });
+    }
+    // Each option reports its own toggle, so the load can set one quietly.
+    for (int i = 0; i < 3; ++i)
+        connect(optStatus_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) session_.record().FilingStatus = i == 0 ? 0 : 1;
+        });
+    for (int i = 0; i < 5; ++i)
+        connect(optFrequency_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) chooseFrequency(i);
+        });
+
+    cboExemptions_->setValidator(new QIntValidator(0, 999, cboExemptions_));
+    for (int i = 0; i <= 15; ++i)
+        cboExemptions_->addItem(QString::number(i));
+    for (const StateEntry& state : StateList())
+        cboState_->addItem(
+            QString::fromUtf8(state.caption.data(), static_cast<qsizetype>(state.caption.size())));
+    // Picking a state whose withholding takes options opens them; a state set from code does not.
+    connect(cboState_, &QComboBox::activated, this, [this](int code) {
+        if (code >= 0 && code < kStateCount && StateList()[code].opensOptions)
+            emit stateOptionsRequested(code);
+    });
+
+    txtFontSize_->setText(QStringLiteral("8"));
+    rtfDisplay_->document()->setDocumentMargin(2);
+    setDisplayFont(ScreenFont(8.5));
+
+    const QIcon cipherIcons[2] = {QIcon::fromTheme("security-high", LockIcon(true)),
+                                  QIcon::fromTheme("security-low", LockIcon(false))};
+    for (int i = 0; i < 2; ++i) {
+        cmdEncrypt_[i]->setIcon(cipherIcons[i]);
+        connect(cmdEncrypt_[i], &QToolButton::clicked, this, [this, i] { runCipher(i == 0); });
+    }
+    setFocusProxy(txtIncome_);
+}
+
+void MainWorksheet::createCommands() {
+    struct Command {
+        QAction* WorksheetCommands::*member;
+        const char* hint;
+        QKeySequence shortcut;
+        QIcon icon;
+        void (MainWorksheet::*run)();
+        QToolButton* button;
+    };
+    const Command table[] = {
+        {&WorksheetCommands::calculate, "Calculate", QKeySequence(Qt::Key_F9),
+         QIcon::fromTheme("accessories-calculator",
+                          style()->standardIcon(QStyle::SP_DialogApplyButton)),
+         &MainWorksheet::calculate, cmdToolBar_[0]},
+        {&WorksheetCommands::open, "Open", QKeySequence::Open,
+         QIcon::fromTheme("document-open", style()->standardIcon(QStyle::SP_DialogOpenButton)),
+         &MainWorksheet::openStub, cmdToolBar_[1]},
+        {&WorksheetCommands::save, "Save", QKeySequence::Save,
+         QIcon::fromTheme("document-save", style()->standardIcon(QStyle::SP_DialogSaveButton)),
+         &MainWorksheet::saveStub, cmdToolBar_[2]},
+        {&WorksheetCommands::saveEncrypted, "Save Encrypted...",
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+         QIcon::fromTheme("document-save-as", LockIcon(true)), &MainWorksheet::saveSealed, nullptr},
+        {&WorksheetCommands::cipher, "Encrypt/Decrypt", QKeySequence(Qt::CTRL | Qt::Key_E),
+         QIcon::fromTheme("object-locked", LockIcon(true)), &MainWorksheet::toggleCipher,
+         cmdToolBar_[3]},
+        {&WorksheetCommands::print, "Print", QKeySequence::Print,
+         QIcon::fromTheme("document-print",
+                          style()->standardIcon(QStyle::SP_FileDialogDetailedView)),
+         &MainWorksheet::print, cmdToolBar_[4]},
+        {&WorksheetCommands::clear, "Clear", QKeySequence(),
+         QIcon::fromTheme("draw-eraser", EraserIcon()), &MainWorksheet::clear, cmdToolBar_[5]},
+        {&WorksheetCommands::exit, "Exit", QKeySequence(),
+         QIcon::fromTheme("application-exit", style()->standardIcon(QStyle::SP_DialogCloseButton)),
+         &MainWorksheet::exit, cmdToolBarExit_},
+    };
+    for (const Command& command : table) {
+        auto* action = new QAction(command.icon, tr(command.hint), this);
+        action->setObjectName(QStringLiteral("act") +
+                              QString::fromLatin1(command.hint).remove('/'));
+        action->setToolTip(tr(command.hint));
+        action->setShortcut(command.shortcut);
+        connect(action, &QAction::triggered, this, command.run);
+        commands_.*command.member = action;
+        if (command.button != nullptr) {
+            // The button shows the action; its name for assistive technology stays the hint.
+            const QString name = command.button->accessibleName();
+            command.button->setDefaultAction(action);
+            command.button->setAccessibleName(name);
+            command.button->setAutoRaise(false);
+        }
+    }
+    // Save Encrypted has no button of its own: it is on the Save button's context menu and works
+    // by its shortcut anywhere in the worksheet.
+    commands_.saveEncrypted->setObjectName(QStringLiteral("actSaveEncrypted"));
+    addAction(commands_.saveEncrypted);
+    cmdToolBar_[2]->addAction(commands_.saveEncrypted);
+    cmdToolBar_[2]->setContextMenuPolicy(Qt::ActionsContextMenu);
+    commands_.save->setToolTip(tr("Save (Ctrl+Shift+S or the context menu: Save Encrypted...)"));
+    // The classic cipher is a scrambling, and says so.
+    commands_.cipher->setToolTip(
+        tr("Encrypt/Decrypt: scrambles the pay stub to keep casual eyes off it; it is not "
+           "protection. Save Encrypted... protects a stub with a passphrase."));
+}
+
+void MainWorksheet::load() {
+    PayRecord& rec = session_.record();
+    const RestoredInputs in = RestoreInputs(session_.settings());
+    txtIncome_->setEntry(Q(in.income));
+    txt401k_->setEntry(Q(in.rate401k));
+    txtPreTax_->setEntry(Q(in.preTax));
+    txtPreFICA_->setEntry(Q(in.preFica));
+    txtHours_->setEntry(Q(in.hours));
+    if (in.stateIndex && *in.stateIndex >= 0 && *in.stateIndex < cboState_->count())
+        cboState_->setCurrentIndex(*in.stateIndex);
+    if (in.exemptionsIndex && *in.exemptionsIndex >= 0 &&
+        *in.exemptionsIndex < cboExemptions_->count())
+        cboExemptions_->setCurrentIndex(*in.exemptionsIndex);
+    if (in.payFrequency) rec.PayFrequency = *in.payFrequency;
+    if (in.filingStatus) rec.FilingStatus = *in.filingStatus;
+
+    if (in.localPercent) {
+        session_.setLocalTaxPercent(FormatNumber(*in.localPercent));
+        rec.LocalTaxRate = PercentEntry(*in.localPercent);
+    }
+    if (in.stateSpecialValue) rec.StateSpecialValue = *in.stateSpecialValue;
+
+    work_.ExemptionCount = ExemptionCountOf(cboExemptions_->currentText().toStdString());
+    if (rec.PayFrequency >= 0 && rec.PayFrequency < 5) {
+        QRadioButton* option = optFrequency_[rec.PayFrequency];
+        // Once a calculation has stored its hours, the option starts out chosen so the hours
+        // typed then come back; before that, choosing it fills in the frequency's usual hours.
+        if (!session_.settings().read(keys::kHours, "").empty()) {
+            const QSignalBlocker quiet(option);
+            option->setChecked(true);
+        } else {
+            option->setChecked(true);  // runs the frequency choice
+        }
+    }
+    StepLog log;
+    Step(log, [&] { SetAllowanceAmount(rec, work_.ExemptionCount); });
+    if (rec.FilingStatus == 0 || rec.FilingStatus == 1) {
+        const std::int16_t status = rec.FilingStatus;
+        optStatus_[status]->setChecked(true);
+    }
+}
+
+void MainWorksheet::chooseFrequency(int index) {
+    session_.record().PayFrequency = static_cast<std::int16_t>(index);
+    txtHours_->setEntry(QString::fromLatin1(kFrequencyHours[index]));
+}
+
+QString MainWorksheet::incomeEntry() const {
+    return txtIncome_->entry();
+}
+
+void MainWorksheet::takeIncome(const QString& amount, int frequency) {
+    txtIncome_->setEntry(amount);
+    update();
+    if (frequency >= 0 && frequency < static_cast<int>(optFrequency_.size()))
+        optFrequency_[static_cast<std::size_t>(frequency)]->click();
+}
+
+QString MainWorksheet::hoursEntry() const {
+    return txtHours_->entry();
+}
+
+WorksheetInputs MainWorksheet::inputs() const {
+    WorksheetInputs in;
+    in.income = txtIncome_->entry().toStdString();
+    in.rate401k = txt401k_->entry().toStdString();
+    in.preTax = txtPreTax_->entry().toStdString();
+    in.preFica = txtPreFICA_->entry().toStdString();
+    in.exemptions = cboExemptions_->currentText().toStdString();
+    in.stateCode = cboState_->currentIndex();
+    return in;
+}
+
+void MainWorksheet::setDisplayFont(const QFont& font) {
+    rtfDisplay_->setFont(font);
+    // A tab reaches past the longest one-tab caption, so the amounts line up at any size.
+    const QFontMetricsF metrics(font);
+    rtfDisplay_->setTabStopDistance(metrics.horizontalAdvance(QStringLiteral("Pre-FICA Amt: ")) +
+                                    metrics.averageCharWidth());
+}
+
+void MainWorksheet::showStub() {
+    showText(Q(PrintIt(session_.record())));
+}
+
+void MainWorksheet::showText(const QString& text) {
+    rtfDisplay_->setPlainText(text);
+    fitDisplay();
+}
+
+// No vertical scroll bar while every line with text fits the box: the empty line after the
+// stub's last line break is not worth one.
+void MainWorksheet::fitDisplay() {
+    int lines = rtfDisplay_->blockCount();
+    if (lines > 1 && rtfDisplay_->document()->lastBlock().text().isEmpty()) --lines;
+    const int needed = lines * rtfDisplay_->fontMetrics().lineSpacing() +
+                       2 * static_cast<int>(rtfDisplay_->document()->documentMargin());
+    rtfDisplay_->setVerticalScrollBarPolicy(needed <= rtfDisplay_->viewport()->height()
+                                                ? Qt::ScrollBarAlwaysOff
+                                                : Qt::ScrollBarAsNeeded);
+}
+
+void MainWorksheet::calculate() {
+    PayRecord& rec = session_.record();
+    const LocalTaxEntries& entries = session_.localTax;
+    // No wage-base box ticked is no local tax, whatever base an earlier OK chose.
+    if (std::none_of(entries.boxes.begin(), entries.boxes.end(), [](bool b) { return b; }))
+        rec.LocalTaxBase = 0;
+    StepLog log;
+    PressCalculate(rec, inputs(), &entries,
+                   CalcEnv{ReadStateConformity(session_.settings()), work_, log});
+    cmdAdditional_[1]->show();
+
+    // A number typed over the list's items is stored as the item it names, when there is one.
+    int exemptionsIndex = cboExemptions_->findText(cboExemptions_->currentText());
+    if (exemptionsIndex < 0) exemptionsIndex = cboExemptions_->currentIndex();
+    StoreInputs(session_.settings(), rec,
+                WorksheetEntries{txtHours_->entry().toStdString(), cboState_->currentIndex(),
+                                 exemptionsIndex, entries.percent});
+
+    if (const auto size = ParseNumber(txtFontSize_->text().toStdString());
+        size && *size > 0 && *size < 200) {
+        QFont f = rtfDisplay_->font();
+        f.setPointSizeF(*size);
+        setDisplayFont(f);
+    }
+    showStub();
+}
+
+void MainWorksheet::recalculateForRaise() {
+    StepLog log;
+    Calculate(session_.record(), inputs(),
+              CalcEnv{ReadStateConformity(session_.settings()), work_, log});
+    showStub();
+}
+
+void MainWorksheet::openStub() {
+    const QString path = session_.chooseOpenPath(this, tr("Open a File"), kPayFilter);
+    if (path.isEmpty()) return;
+    // Like the stub itself, an opened file is a result to read, not a calculation to continue.
+    showOpenedStub(true);
+
+    QString problem;
+    QFile file(path);
+    // A pipe or device would block the program until something writes to it: only plain
+    // files are read.
+    if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+        problem = tr("It is not a regular file.");
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        problem = file.errorString();
+    } else {
+        const QByteArray bytes = file.read(
+            static_cast<qint64>(kMaxStubFileBytes + kSealedHeaderBytes + kSealedTagBytes) + 1);
+        std::string content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        if (file.error() == QFileDevice::NoError && IsSealedFile(content)) {
+            auto opened = OpenSealedStub(this, session_, path, content, problem);
+            if (!opened && problem.isEmpty()) return;  // the passphrase box was cancelled
+            content = opened.value_or(std::string());
+        }
+        if (file.error() != QFileDevice::NoError) {
+            problem = file.errorString();
+        } else if (problem.isEmpty()) {
+            const StubFileText stub = StubTextFromFile(content);
+            if (stub.error != StubReadError::kNone) {
+                problem = Q(DescribeStubReadError(stub.error));
+            } else {
+                showText(FromCodePage1252(stub.text));
+                return;
+            }
+        }
+    }
+    session_.tellUser(this, tr("Open a File"),
+                      tr("The file \"%1\" could not be opened.\n%2").arg(path, problem));
+}
+
+void MainWorksheet::showOpenedStub(bool opened) {
+    commands_.calculate->setEnabled(!opened);
+    commands_.calculate->setToolTip(
+        opened ? tr("Calculate is off: the pay stub shown was opened from a file. New or Clear "
+                    "starts a calculation again.")
+               : tr("Calculate"));
+    cmdToolBar_[0]->setAccessibleDescription(commands_.calculate->toolTip());
+    status_ = opened ? tr("A pay stub opened from a file is shown. New or Clear starts a "
+                          "calculation again.")
+                     : QString();
+    emit statusChanged(status_);
+}
+
+// The stub's text as the single-byte file text, or nothing (and the user told which character
+// stands in the way) when it holds one the file cannot.
+std::optional<QByteArray> MainWorksheet::stubBytes(const QString& text, const QString& title) {
+    QString unheld;
+    std::optional<QByteArray> bytes = ToCodePage1252(text, &unheld);
+    if (!bytes)
+        session_.tellUser(this, title,
+                          tr("The character \"%1\" (U+%2) cannot be kept in a pay stub file. "
+                             "Change or remove it and try again.")
+                              .arg(unheld)
+                              .arg(unheld.toUcs4().value(0), 4, 16, QLatin1Char('0')));
+    return bytes;
+}
+
+void MainWorksheet::saveStub() {
+    const QString path = session_.chooseSavePath(this, tr("Save File"), kPayFilter);
+    if (path.isEmpty()) return;
+    const std::optional<QByteArray> text = stubBytes(rtfDisplay_->toPlainText(), tr("Save File"));
+    if (!text) return;
+    const std::string bytes = StubFileFromText(std::string_view(text->constData(), text->size()));
+    // The file is replaced only once the whole text is on the disk, so a failure keeps the old one.
+    const std::string problem = SaveWholeFile(QFile::encodeName(path).toStdString(), bytes);
+    if (!problem.empty())
+        session_.tellUser(this, tr("Save File"),
+                          tr("The pay stub was not saved to \"%1\".\n%2").arg(path, Q(problem)));
+}
+
+void MainWorksheet::saveSealed() {
+    const std::optional<QByteArray> text =
+        stubBytes(rtfDisplay_->toPlainText(), tr("Save Encrypted"));
+    if (!text) return;
+    SaveSealedStub(this, session_,
+                   StubFileFromText(std::string_view(text->constData(), text->size())));
+}
+
+void MainWorksheet::toggleCipher() {
+    const bool showing = rtfDisplay_->height() == Twips(kDisplayTall);
+    txtKeyInput_->setVisible(showing);
+    for (QToolButton* b : cmdEncrypt_) {
+        b->setEnabled(showing);
+        b->show();
+    }
+    QRect r = rtfDisplay_->geometry();
+    r.setHeight(Twips(showing ? kDisplayShort : kDisplayTall));
+    rtfDisplay_->setGeometry(r);
+    fitDisplay();
+    if (showing) txtKeyInput_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWorksheet::runCipher(bool encipher) {
+    const QString title = encipher ? tr("Encrypt") : tr("Decrypt");
+    const std::optional<QByteArray> key = stubBytes(txtKeyInput_->text(), title);
+    if (!key) return;
+    const std::optional<QByteArray> text = stubBytes(rtfDisplay_->toPlainText(), title);
+    if (!text) return;
+    const std::string_view keyView(key->constData(), key->size());
+    const std::string_view textView(text->constData(), text->size());
+    const std::string result = encipher ? Encipher(textView, keyView) : Decipher(textView, keyView);
+    showText(FromCodePage1252(result));
+}
+
+void MainWorksheet::print() {
+    // The selection as shown, one line per paragraph.
+    QString selection = rtfDisplay_->textCursor().selectedText();
+    selection.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    PrintText(this, rtfDisplay_->toPlainText(), selection, rtfDisplay_->font());
+}
+
+void MainWorksheet::clear() {
+    ClearResults(session_.record());
+    rtfDisplay_->clear();
+    showOpenedStub(false);
+}
+
+void MainWorksheet::exit() {
+    emit exitRequested();
+    if (parentWidget() == nullptr) close();
+}
+
+void MainWorksheet::emptyBoxes() {
+    for (EntryBox* b : {txtIncome_, txtHours_, txt401k_, txtPreTax_, txtPreFICA_})
+        b->setEntry(QString());
+    rtfDisplay_->clear();
+}
+
+int MainWorksheet::stateCode() const {
+    return cboState_->currentIndex();
+}
+
+void MainWorksheet::selectState(int stateCode) {
+    if (stateCode >= 0 && stateCode < cboState_->count()) cboState_->setCurrentIndex(stateCode);
+}
+
+void MainWorksheet::openLocalTaxDialog(int page) {
+    LocalTaxRaiseDialog* dialog = session_.localTaxDialog();
+    if (page == 0)
+        dialog->showLocalTaxPage();
+    else
+        dialog->showRaisePage();
+}
+
+}  // namespace qm::ui

@@ -1,0 +1,678 @@
+#include "ui/screens/state_options.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QToolButton>
+
+#include "core/currency.h"
+#include "core/pay_record.h"
+#include "settings/settings_keys.h"
+#include "settings/settings_store.h"
+#include "states/state_procedures.h"
+#include "ui/shell/session.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/money_edit.h"
+#include "ui/widgets/screen_builder.h"
+
+namespace qm::ui {
+
+namespace {
+
+// One row per state whose withholding takes more than the dependents list, in list order.
+constexpr StateSetup kSetups[] = {
+    {.state = Alabama, .statuses = Options({1, 2, 3, 4, 5})},
+    {.state = Arizona,
+     .dependents = false,
+     .listCaption = "Select Withholding Percentage",
+     .listEntries = "10 20 22 28 32",
+     .listText = "20"},
+    {.state = Arkansas, .statuses = Options({1, 2, 3, 4, 5})},
+    {.state = CalifTax,
+     .statuses = Options({0, 3, 8, 9}),
+     .listCaption = "Estimated Deductions",
+     .listEntries = "0 1 2 3 4 5 6 7 8 9 10",
+     .listText = "0"},
+    {.state = Connecticut,
+     .dependents = false,
+     .rates = static_cast<std::uint8_t>(Options({0, 1, 2, 3})),
+     .statusFromFederal = true,
+     .explainsRates = true},
+    {.state = Delaware, .statuses = Options({0, 3, 6})},
+    {.state = DCTax, .statuses = Options({0, 3, 6})},
+    {.state = Georgia, .statuses = Options({0, 3, 6})},
+    {.state = HawaiiTax, .statuses = Options({0, 3, 9})},
+    {.state = Louisiana,
+     .listCaption = "Additional (State) Exemptions",
+     .listEntries = "0 1 2",
+     .listText = "0"},
+    {.state = MaineTax, .statuses = Options({0, 3, 8})},
+    {.state = Maryland,
+     .listCaption = "Maryland Local Tax Rates",
+     .listEntries = "50 55 58 60",
+     .listIsSpecialValue = true},
+    {.state = Massachusetts, .statuses = Options({0, 3, 9})},
+    {.state = MichiganTax,
+     .statuses = Options({0, 3, 9}),
+     .listCaption = "Special Exemptions",
+     .listEntries = "0 1 2 3 4 5",
+     .listText = "0",
+     .statusNineCaption = "Claimed as Dependent by Another",
+     .listIsSpecialValue = true},
+    {.state = Mississippi, .statuses = Options({0, 7, 8, 9}), .statusSetsExemption = true},
+    {.state = NewJersey, .rates = static_cast<std::uint8_t>(Options({0, 1, 2, 3, 4}))},
+    {.state = NewMexico, .dependents = false},
+    {.state = NewYork, .dependents = false},
+    {.state = NCarolina, .statuses = Options({0, 3, 9})},
+    {.state = Oklahoma, .statuses = Options({0, 3, 8})},
+};
+
+// The screen's controls in reading order, which is also the keyboard order.
+using K = ControlKind;
+constexpr const char* kStatusHint = "Select the status you claim for the state.";
+constexpr const char* kRateHint = "Select the rate schedule of your state withholding certificate.";
+constexpr ControlSpec kControls[] = {
+    // The state, the dependents, the second list and the amount, each above its caption.
+    {"cboState",
+     K::kList,
+     {60, 150, 1755, 315},
+     "Select State",
+     "Select the state to which you pay income tax."},
+    {"lblStateVariables_1", K::kLabel, {60, 480, 1755, 240}, "Select State", "", "cboState"},
+    {"cboDeps",
+     K::kEditableList,
+     {368, 765, 900, 315},
+     "Dependents (State)",
+     "Select the number of dependents you claim for the state."},
+    {"lblStateVariables_0", K::kLabel, {368, 1095, 1650, 240}, "Dependents (State)", "", "cboDeps"},
+    {"cboSpecialDeps",
+     K::kEditableList,
+     {368, 1455, 900, 315},
+     "Additional (State) Exemptions",
+     "Select the number the state asks for here."},
+    {"lblSpecialDeps",
+     K::kLabel,
+     {368, 1785, 1650, 480},
+     "Additional (State) Exemptions",
+     "",
+     "cboSpecialDeps",
+     nullptr,
+     nullptr,
+     kWordWrap},
+    {"mskAdditional",
+     K::kMoneyBox,
+     {352, 2340, 1200, 285},
+     "Additional Withholding Amount (State)",
+     "Enter an amount the state should withhold in addition each pay period."},
+    {"lblStateVariables_2",
+     K::kLabel,
+     {352, 2640, 1650, 870},
+     "Additional Withholding Amount (State)",
+     "",
+     "mskAdditional",
+     nullptr,
+     nullptr,
+     kWordWrap},
+    // The panel is narrow: its caption wraps onto two lines inside it.
+    {"pnlExempt", K::kPanel, {120, 3570, 1830, 1275}, "Deduct from Taxable State Amount?"},
+    {"lblExempt",
+     K::kLabel,
+     {90, 60, 1680, 450},
+     "Deduct from Taxable State Amount?",
+     "",
+     nullptr,
+     "pnlExempt",
+     nullptr,
+     kWordWrap},
+    {"chkExemp_0",
+     K::kCheck,
+     {150, 540, 1500, 255},
+     "401k",
+     "Tick when the 401(k) amount also reduces the state wages.",
+     nullptr,
+     "pnlExempt"},
+    {"chkExemp_1",
+     K::kCheck,
+     {150, 870, 1500, 255},
+     "Pre-Tax Amt",
+     "Tick when the Pre-Tax amount also reduces the state wages.",
+     nullptr,
+     "pnlExempt"},
+    // The state status options, one column down the right.
+    {"op3Marital_0",
+     K::kOption,
+     {2040, 390, 5150, 255},
+     "Single",
+     kStatusHint,
+     nullptr,
+     nullptr,
+     "status"},
+    {"op3Marital_1",
+     K::kOption,
+     {2040, 655, 5150, 255},
+     "Single, claiming full personal exemption(S)",
+     kStatusHint,
+     nullptr,
+     nullptr,
+     "status"},
+    {"op3Marital_2",
+     K::kOption,
+     {2040, 920, 5150, 255},
+     "Single, claiming none (O)",
+     kStatusHint,
+     nullptr,
+     nullptr,
+     "status"},
+    {"op3Marital_3",
+     K::kOption,
+     {2040, 1185, 5150, 255},
+     "Married, claiming for both spouses (M)",
+     kStatusHint,
+     nullptr,
+     nullptr,
+     "status"},
+    {"op3Marital_4",
+     K::kOption,
+     {2040, 1450, 5150, 255},
+     "Married, claiming for yourself only (S)",
+     kStatusHint,
+     nullptr,
+     nullptr,
+     "status"},
+    {"op3Marital_5",
+     K::kOption,
+     {2040, 1715, 5150, 255},
+     "Married, claiming none (O)",
+     kStatusHint,
+     nullptr,
+     nullptr,
+     "status"},
+    {"op3Marital_6",
+     K::kOption,
+     {2040, 1980, 5150, 255},
+     "Married Filing Separately",
+     kStatusHint,
+     nullptr,
+     nullptr,
+     "status"},
+    {"op3Marital_7",
+     K::kOption,
+     {2040, 2245, 5150, 255},
+     "Married. Spouse NOT employed",
+     kStatusHint,
+     nullptr,
+     nullptr,
+     "status"},
+    {"op3Marital_8",
+     K::kOption,
+     {2040, 2510, 5150, 255},
+     "Married. Spouse IS employed.",
+     kStatusHint,
+     nullptr,
+     nullptr,
+     "status"},
+    {"op3Marital_9",
+     K::kOption,
+     {2040, 2775, 5150, 255},
+     "Head of Family (Household)",
+     kStatusHint,
+     nullptr,
+     nullptr,
+     "status"},
+    {"pnlRate", K::kPanel, {2085, 3435, 2900, 660}, "Rate schedule"},
+    {"optRateSelect_0",
+     K::kOption,
+     {90, 60, 900, 255},
+     "Rate A",
+     kRateHint,
+     nullptr,
+     "pnlRate",
+     "rate"},
+    {"optRateSelect_1",
+     K::kOption,
+     {1020, 60, 900, 255},
+     "Rate B",
+     kRateHint,
+     nullptr,
+     "pnlRate",
+     "rate"},
+    {"optRateSelect_2",
+     K::kOption,
+     {1950, 60, 900, 255},
+     "Rate C",
+     kRateHint,
+     nullptr,
+     "pnlRate",
+     "rate"},
+    {"optRateSelect_3",
+     K::kOption,
+     {90, 360, 900, 255},
+     "Rate D",
+     kRateHint,
+     nullptr,
+     "pnlRate",
+     "rate"},
+    {"optRateSelect_4",
+     K::kOption,
+     {1020, 360, 900, 255},
+     "Rate E",
+     kRateHint,
+     nullptr,
+     "pnlRate",
+     "rate"},
+    {"lblExplain",
+     K::kLabel,
+     {1740, 4140, 4250, 945},
+     "",
+     "",
+     nullptr,
+     nullptr,
+     nullptr,
+     kWordWrap},
+    {"pnlHoldExit", K::kPanel, {6075, 4230, 600, 600}},
+    {"cmdAccept",
+     K::kToolButton,
+     {30, 30, 540, 540},
+     "Accept",
+     "Accept the state options and return to the calculations.",
+     nullptr,
+     "pnlHoldExit"},
+};
+
+// What pointing at a rate option explains; "Rate E" leaves the explanation as it is.
+const char* const kRateExplanations[4] = {
+    "You are Single; or You are Married and you are filing separately; or You are married filing "
+    "jointly, both you and your spouse work, and your combined income is $100,00 or less.",
+    "You will file as Head of Household on your federal tax return.",
+    "You are married filing jointly and your spouse is not employed.",
+    "You are married filing jointly, have a working spouse, and your combined income is more than "
+    "$100,500; or You have a significant nonwage income, and wish to avoid having too little tax "
+    "withheld; or You are a nonresident and you have substantial other income.",
+};
+
+// The yearly personal exemption a status puts into the amount box where the state asks for it.
+struct StatusExemption {
+    int status;
+    const char* amount;  // null: the user enters their part
+};
+constexpr StatusExemption kStatusExemptions[] = {
+    {0, "6000"}, {7, "10000"}, {8, nullptr}, {9, "9500"}};
+
+const QString kAmountCaption = QStringLiteral("Additional Withholding Amount (State)");
+const QString kExemptionCaption = QStringLiteral("Your Personal Exemption");
+const QString kExemptionPartCaption =
+    QStringLiteral("Enter that part of $10,000 claimed by you, in multiples of $500.");
+const QString kListCaption = QStringLiteral("Additional (State) Exemptions");
+const QString kStatusNineCaption = QStringLiteral("Head of Family (Household)");
+
+const QColor kBackground(64, 64, 64);
+const QColor kLabelYellow(255, 255, 128);
+const QColor kEnabledOption(255, 128, 128);
+const QColor kPlainOption(224, 224, 224);
+
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QStringList EntriesOf(std::string_view entries) {
+    return Q(entries).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+std::string Text(std::int64_t n) {
+    return std::to_string(n);
+}
+
+// Lists that take a typed number: digits only, so a text that is not a number cannot be typed.
+void AllowDigitsOnly(QComboBox* combo, int digits) {
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(digits)), combo));
+}
+
+void SetOptionEnabled(QAbstractButton* option, bool enabled) {
+    option->setEnabled(enabled);
+    SetTextColour(option, enabled ? kEnabledOption : kPlainOption);
+}
+
+// Unchecks every button of an exclusive group.
+void Deselect(QButtonGroup* group) {
+    group->setExclusive(false);
+    for (QAbstractButton* b : group->buttons())
+        b->setChecked(false);
+    group->setExclusive(true);
+}
+
+}  // namespace
+
+std::span<const StateSetup> StateSetups() {
+    return kSetups;
+}
+
+int StateCodeFor(StateProcedure procedure) {
+    const auto& list = StateList();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (procedure != nullptr && list[i].procedure == procedure) return static_cast<int>(i);
+    return -1;
+}
+
+const StateSetup* SetupOf(int stateCode) {
+    if (stateCode < 0 || stateCode >= kStateCount) return nullptr;
+    const StateProcedure procedure = StateList()[stateCode].procedure;
+    for (const StateSetup& row : kSetups)
+        if (procedure != nullptr && row.state == procedure) return &row;
+    return nullptr;
+}
+
+void RestoreStateOptions(PayRecord& rec, const SettingsStore& store) {
+    // A value that is absent or cannot be read leaves its field as it is, as Accept would.
+    const auto count = [&](const SettingKey& key, std::int16_t& field) {
+        if (const auto n = ParseCount(store.read(key))) field = *n;
+    };
+    count(keys::kStateDependents, rec.StateDependents);
+    count(keys::kStatePercent, rec.StatePercent);
+    count(keys::kStateRate, rec.StateRate);
+    count(keys::kStateTable, rec.StateTable);
+    count(keys::kStateSpecialValue, rec.StateSpecialValue);
+    if (const auto amount = ParseMoney(store.read(keys::kStateAdditional)))
+        rec.StateAdditional = *amount;
+}
+
+StateOptions::StateOptions(Session& session, int stateCode, QWidget* parent)
+    : QWidget(parent), session_(session) {
+    buildControls();
+    load(stateCode);
+}
+
+void StateOptions::buildControls() {
+    setObjectName(QStringLiteral("frmState"));
+    setWindowTitle(tr("State Options"));
+    setAccessibleName(windowTitle());
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kBackground);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(150, 150, 150));
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(150, 150, 150));
+    setPalette(pal);
+    setFont(ScreenFont(8.25));
+
+    const ScreenControls c = BuildScreen(this, kControls, {.labelText = kLabelYellow});
+    cboState_ = c.get<QComboBox>("cboState");
+    cboDeps_ = c.get<QComboBox>("cboDeps");
+    cboSpecialDeps_ = c.get<QComboBox>("cboSpecialDeps");
+    lblSpecialDeps_ = c.get<QLabel>("lblSpecialDeps");
+    mskAdditional_ = c.get<EntryBox>("mskAdditional");
+    lblStateVariables_ = c.array<QLabel, 3>("lblStateVariables");
+    chkExemp_ = c.array<QCheckBox, 2>("chkExemp");
+    op3Marital_ = c.array<QRadioButton, 10>("op3Marital");
+    optRateSelect_ = c.array<QRadioButton, 5>("optRateSelect");
+    statusGroup_ = c.group("status");
+    rateGroup_ = c.group("rate");
+    lblExplain_ = c.get<QLabel>("lblExplain");
+    cmdAccept_ = c.get<QToolButton>("cmdAccept");
+
+    for (const StateEntry& state : StateList())
+        cboState_->addItem(Q(state.caption));
+    AllowDigitsOnly(cboDeps_, 2);
+    for (int i = 0; i <= 15; ++i)
+        cboDeps_->addItem(QString::number(i));
+    AllowDigitsOnly(cboSpecialDeps_, 3);
+    for (QCheckBox* box : chkExemp_)
+        SetTextColour(box, kLabelYellow);
+    lblExplain_->setAccessibleName(tr("Rate explanation"));
+    lblExplain_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    cmdAccept_->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    cmdAccept_->setIconSize(QSize(Twips(360), Twips(360)));
+
+    for (int i = 0; i < 10; ++i)
+        connect(op3Marital_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) chooseStatus(i);
+        });
+    for (int i = 0; i < 5; ++i) {
+        optRateSelect_[i]->installEventFilter(this);
+        connect(optRateSelect_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) chooseRate(i);
+        });
+    }
+    connect(cmdAccept_, &QToolButton::clicked, this, &StateOptions::accept);
+    connect(cboState_, &QComboBox::currentIndexChanged, this,
+            [this](int code) { setUpState(code); });
+    connect(cboSpecialDeps_, &QComboBox::activated, this, &StateOptions::pickListEntry);
+    setFocusProxy(cboState_);
+}
+
+const StateSetup* StateOptions::setup() const {
+    return SetupOf(cboState_->currentIndex());
+}
+
+void StateOptions::load(int stateCode) {
+    PayRecord& rec = session_.record();
+    const SettingsStore& store = session_.settings();
+    loading_ = true;
+    clear();
+    {
+        const QSignalBlocker quiet(cboState_);
+        cboState_->setCurrentIndex(stateCode >= 0 && stateCode < kStateCount ? stateCode : 0);
+    }
+    setUpState(cboState_->currentIndex());
+
+    const auto deps = ParseCount(store.read(keys::kStateDependents));
+    cboDeps_->setCurrentText(deps && *deps >= 0 && *deps < 100 ? QString::number(*deps)
+                                                               : QStringLiteral("0"));
+    // One stored number serves every state: it is shown only where this state's list offers it.
+    // The county rate and special exemptions show the value in use instead.
+    const StateSetup* row = setup();
+    if (row == nullptr || !row->listIsSpecialValue) {
+        const QString percent = Q(store.read(keys::kStatePercent));
+        if (cboSpecialDeps_->findText(percent) >= 0) setListText(percent);
+    }
+    mskAdditional_->setEntry(Q(store.read(keys::kStateAdditional)));
+
+    if (row == nullptr || !row->statusFromFederal) {
+        if (const auto table = ParseCount(store.read(keys::kStateTable))) rec.StateTable = *table;
+    }
+    if (const auto rate = ParseCount(store.read(keys::kStateRate))) rate_ = *rate;
+    chkExemp_[0]->setChecked(store.read(keys::kConformity401k) != "N");
+    chkExemp_[1]->setChecked(store.read(keys::kConformityPreTax) != "N");
+
+    markStatus(rec.StateTable);
+    markRate(rate_);
+    loading_ = false;
+}
+
+void StateOptions::clear() {
+    Deselect(statusGroup_);
+    Deselect(rateGroup_);
+    for (QRadioButton* o : op3Marital_)
+        SetOptionEnabled(o, false);
+    for (QRadioButton* o : optRateSelect_) {
+        SetOptionEnabled(o, false);
+        o->setAccessibleDescription(o->toolTip());
+    }
+    cboSpecialDeps_->clear();
+    cboSpecialDeps_->addItems({"0", "1", "2"});
+    setListText(QStringLiteral("0"));
+    cboSpecialDeps_->setEnabled(false);
+    lblSpecialDeps_->setText(kListCaption);
+    cboSpecialDeps_->setAccessibleName(kListCaption);
+    op3Marital_[9]->setText(kStatusNineCaption);
+    op3Marital_[9]->setAccessibleName(kStatusNineCaption);
+}
+
+void StateOptions::setUpState(int stateCode) {
+    PayRecord& rec = session_.record();
+    cboDeps_->setEnabled(true);
+    clear();
+    lblExplain_->clear();
+    if (const StateSetup* row = SetupOf(stateCode)) {
+        cboDeps_->setEnabled(row->dependents);
+        for (int i = 0; i < 10; ++i)
+            if (row->statuses & (1U << i)) SetOptionEnabled(op3Marital_[i], true);
+        for (int i = 0; i < 5; ++i) {
+            if (row->rates & (1U << i)) SetOptionEnabled(optRateSelect_[i], true);
+            if (row->explainsRates && i < 4)
+                optRateSelect_[i]->setAccessibleDescription(
+                    QString::fromLatin1(kRateExplanations[i]));
+        }
+        if (!row->listCaption.empty()) {
+            const QStringList entries = EntriesOf(row->listEntries);
+            cboSpecialDeps_->clear();
+            cboSpecialDeps_->addItems(entries);
+            cboSpecialDeps_->setEnabled(true);
+            lblSpecialDeps_->setText(Q(row->listCaption));
+            cboSpecialDeps_->setAccessibleName(lblSpecialDeps_->text());
+            const QString inUse = QString::number(rec.StateSpecialValue);
+            if (row->listIsSpecialValue && entries.contains(inUse))
+                setListText(inUse);
+            else
+                setListText(row->listText.empty() ? entries.front() : Q(row->listText));
+        }
+        if (!row->statusNineCaption.empty()) {
+            op3Marital_[9]->setText(Q(row->statusNineCaption));
+            op3Marital_[9]->setAccessibleName(op3Marital_[9]->text());
+        }
+        if (row->statusFromFederal) rec.StateTable = rec.FilingStatus;
+    }
+    // The options always show the status and rate held, enabled or not.
+    if (!loading_) {
+        markStatus(rec.StateTable);
+        markRate(rate_);
+    }
+}
+
+void StateOptions::markStatus(int index) {
+    if (index >= 0 && index < 10) op3Marital_[index]->setChecked(true);
+}
+
+void StateOptions::markRate(int index) {
+    if (index >= 0 && index < 5) optRateSelect_[index]->setChecked(true);
+}
+
+void StateOptions::setListText(const QString& text) {
+    const int index = cboSpecialDeps_->findText(text);
+    if (index >= 0) cboSpecialDeps_->setCurrentIndex(index);
+    cboSpecialDeps_->setEditText(text);
+}
+
+void StateOptions::setAmountCaption(const QString& caption) {
+    lblStateVariables_[2]->setText(caption);
+    mskAdditional_->setAccessibleName(caption);
+}
+
+void StateOptions::chooseStatus(int index) {
+    setAmountCaption(kAmountCaption);
+    session_.record().StateTable = static_cast<std::int16_t>(index);
+    const StateSetup* row = setup();
+    if (row == nullptr || !row->statusSetsExemption) return;
+    for (const StatusExemption& e : kStatusExemptions) {
+        if (e.status != index) continue;
+        if (e.amount != nullptr) {
+            mskAdditional_->setEntry(QString::fromLatin1(e.amount));
+            setAmountCaption(kExemptionCaption);
+        } else {
+            mskAdditional_->setEntry(QString());
+            setAmountCaption(kExemptionPartCaption);
+            mskAdditional_->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
+void StateOptions::chooseRate(int index) {
+    const StateSetup* row = setup();
+    if (row != nullptr && row->rates != 0) rate_ = index;
+}
+
+void StateOptions::pickListEntry(int index) {
+    const StateSetup* row = setup();
+    if (row == nullptr || !row->listIsSpecialValue) return;
+    const auto value = ParseCount(cboSpecialDeps_->itemText(index).toStdString());
+    if (!value) return;
+    session_.record().StateSpecialValue = *value;
+    session_.settings().write(keys::kStateSpecialValue, Text(*value));
+}
+
+void StateOptions::explainRate(int index, bool pointing) {
+    const StateSetup* row = setup();
+    if (row == nullptr || !row->explainsRates) return;
+    if (!pointing)
+        lblExplain_->clear();
+    else if (index < 4)
+        lblExplain_->setText(QString::fromLatin1(kRateExplanations[index]));
+}
+
+bool StateOptions::eventFilter(QObject* watched, QEvent* event) {
+    for (int i = 0; i < 5; ++i) {
+        if (watched != optRateSelect_[i]) continue;
+        // Pointing at an option or tabbing to it explains it alike.
+        switch (event->type()) {
+            case QEvent::Enter:
+            case QEvent::FocusIn:
+                explainRate(i, true);
+                break;
+            case QEvent::Leave:
+            case QEvent::FocusOut:
+                explainRate(i, false);
+                break;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void StateOptions::accept() {
+    PayRecord& rec = session_.record();
+    SettingsStore& store = session_.settings();
+    // Empty boxes are accepted as 0, and show it.
+    if (mskAdditional_->text().trimmed().isEmpty()) mskAdditional_->setEntry(QStringLiteral("0"));
+    for (QComboBox* list : {cboDeps_, cboSpecialDeps_})
+        if (list->currentText().trimmed().isEmpty()) list->setEditText(QStringLiteral("0"));
+
+    if (const auto n = ParseCount(cboDeps_->currentText().toStdString())) rec.StateDependents = *n;
+    if (const auto n = ParseCount(cboSpecialDeps_->currentText().toStdString()))
+        rec.StatePercent = *n;
+    // The amount as the box shows it, however it got there; an unfinished entry counts as the
+    // last one the box could read.
+    auto amount = ParseMoney(mskAdditional_->text().toStdString());
+    if (!amount) amount = ParseMoney(mskAdditional_->entry().toStdString());
+    if (amount) rec.StateAdditional = *amount;
+    rec.StateRate = static_cast<std::int16_t>(rate_);
+    const StateSetup* row = setup();
+    if (row != nullptr && row->listIsSpecialValue) {
+        rec.StateSpecialValue = rec.StatePercent;
+        store.write(keys::kStateSpecialValue, Text(rec.StateSpecialValue));
+    }
+
+    store.write(keys::kStateDependents, Text(rec.StateDependents));
+    store.write(keys::kStatePercent, Text(rec.StatePercent));
+    store.write(keys::kStateAdditional, FormatMoneySetting(rec.StateAdditional));
+    store.write(keys::kStateTable, Text(rec.StateTable));
+    store.write(keys::kStateRate, Text(rate_));
+    store.write(keys::kStateMethod,
+                Text(cboSpecialDeps_->findText(cboSpecialDeps_->currentText())));
+    store.write(keys::kConformity401k, chkExemp_[0]->isChecked() ? "Y" : "N");
+    store.write(keys::kConformityPreTax, chkExemp_[1]->isChecked() ? "Y" : "N");
+    emit accepted(cboState_->currentIndex());
+}
+
+void StateOptions::closeEvent(QCloseEvent* event) {
+    if (!closed_) {
+        const PayRecord& rec = session_.record();
+        SettingsStore& store = session_.settings();
+        store.write(keys::kStateTableOnClose, Text(rec.StateTable));
+        store.write(keys::kStateDependentsOnClose, Text(rec.StateDependents));
+        store.write(keys::kStatePercentOnClose, Text(rec.StatePercent));
+        store.write(keys::kStateAdditionalOnClose, FormatMoneySetting(rec.StateAdditional));
+        closed_ = true;
+    }
+    QWidget::closeEvent(event);
+}
+
+}  // namespace qm::ui

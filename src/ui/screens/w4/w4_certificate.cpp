@@ -1,0 +1,386 @@
+#include "ui/screens/w4/w4_certificate.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDate>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QToolButton>
+#include <algorithm>
+
+#include "settings/settings_keys.h"
+#include "ui/shell/session.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/screen_builder.h"
+
+namespace qm::ui {
+
+namespace {
+
+// "True" and "-1" are true; "False", "0" and anything else false.
+bool StoredBoolean(const std::string& text) {
+    return text == "True" || text == "-1";
+}
+
+QFont CaptionFont() {
+    QFont f;
+    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                   QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans Condensed")});
+    f.setPointSizeF(8.25);
+    return f;
+}
+
+QFont SmallPrintFont() {
+    QFont f;
+    f.setFamilies({QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"),
+                   QStringLiteral("Times New Roman"), QStringLiteral("DejaVu Serif Condensed")});
+    f.setPointSizeF(6.75);
+    return f;
+}
+
+}  // namespace
+
+W4Certificate* W4Certificate::open(Session& session, QWidget* parent) {
+    static QPointer<W4Certificate> current;
+    if (current && &current->session_ != &session) delete current;
+    if (!current) {
+        current = new W4Certificate(session, parent);
+        CentreOnScreen(current);
+    }
+    BringForward(current);
+    return current;
+}
+
+W4Certificate::W4Certificate(Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), session_(session) {
+    setObjectName(QStringLiteral("frmW4"));
+    setWindowTitle(tr("Form W-4"));
+    setAccessibleName(tr("Form W-4, Employee's Withholding Allowance Certificate"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    white.setColor(QPalette::Text, Qt::black);
+    white.setColor(QPalette::Button, Qt::white);
+    white.setColor(QPalette::ButtonText, Qt::black);
+    setPalette(white);
+    setFont(CaptionFont());
+    setFixedSize(Twips(9480), Twips(6150));
+    build();
+    fill();
+}
+
+namespace {
+
+using K = ControlKind;
+
+constexpr const char* kLine4 =
+    "4  If your last name differs from that on your social security card, check here and call "
+    "1-800-772-1213 for a new card . . . . . . . . ";
+constexpr const char* kLine5 =
+    "5  Total number of allowances you are claiming (from line H or from the worksheets if they "
+    "apply)";
+constexpr const char* kLine6 =
+    "6  Additional amount, if any, you want withheld from each paycheck. . . . . . . . . . . . . "
+    ". . . . . . . . . . . . . . . .";
+constexpr const char* kLine7 =
+    "If you meet both conditions, enter \"EXEMPT\" here. . . . . . . . . . . . . . . . . . . . . "
+    ". . . . . . . . . . . . . . .";
+constexpr const char* kStatusHint = "Your status for line 3.";
+
+// The form as on paper (twips). The data-field names of the boxes: NameLMF, SSN, Address,
+// CityStateZip, TotalAllow (line 5) and AdditionalAmt (line 6).
+// clang-format off
+constexpr ControlSpec kControls[] = {
+    {"Label1", K::kLabel, {120, 30, 1080, 480}, "W-4"},
+    {"Label2", K::kLabel, {1320, 120, 6600, 330}, "Employee's Withholding Allowance Certificate"},
+    {"lbl1998", K::kLabel, {8280, 30, 1080, 480}, "1998"},
+    {"Label4", K::kLabel, {315, 630, 6195, 210},
+     "1  Type or print your first name and middle initial                       Last Name", "",
+     "txtName"},
+    {"txtName", K::kTextBox, {315, 840, 6195, 300},
+     "1  Type or print your first name and middle initial                       Last Name"},
+    {"Label5", K::kLabel, {6900, 630, 2520, 210}, "2  Your Social Security Number", "", "txtSSN"},
+    {"txtSSN", K::kTextBox, {7185, 855, 2025, 300}, "2  Your Social Security Number", "", nullptr,
+     nullptr, nullptr, kAlignCentre},
+    {"Label6", K::kLabel, {300, 1380, 4860, 210},
+     "   Home address (number and street or rural route)", "", "txtAddress"},
+    {"txtAddress", K::kTextBox, {300, 1590, 4860, 300},
+     "   Home address (number and street or rural route)"},
+    {"Label9", K::kLabel, {5310, 1230, 180, 240}, "3"},
+    {"optSingle", K::kOption, {5550, 1215, 960, 255}, "Single", kStatusHint, nullptr, nullptr,
+     "status"},
+    {"optMarried", K::kOption, {6600, 1215, 1080, 255}, "Married", kStatusHint, nullptr, nullptr,
+     "status"},
+    {"SSOption1", K::kOption, {5550, 1470, 3840, 255},
+     "Married, withholding at higher Single rate.", kStatusHint, nullptr, nullptr, "status"},
+    {"Label28", K::kLabel, {5550, 1740, 3840, 345},
+     "Note: If married but legally separated, or slpouse is a nonresident alien, check the "
+     "Single box.", "", nullptr, nullptr, nullptr, kWordWrap},
+    {"Label7", K::kLabel, {300, 2070, 4860, 210}, "    City or town, state, and ZIP code", "",
+     "txtCity"},
+    {"txtCity", K::kTextBox, {300, 2280, 4860, 300}, "    City or town, state, and ZIP code"},
+    {"Check4", K::kCheck, {5280, 2100, 255, 255}, kLine4},
+    {"Label8", K::kLabel, {5550, 2085, 3840, 510}, kLine4, "", "Check4", nullptr, nullptr,
+     kWordWrap},
+    {"lblFive", K::kLabel, {120, 2670, 8280, 210}, kLine5, "", "lblW4Line5"},
+    {"Label12", K::kLabel, {8460, 2670, 180, 210}, "5"},
+    {"lblW4Line5", K::kResult, {8655, 2670, 720, 210}, kLine5, "", nullptr, nullptr, nullptr,
+     kAlignCentre},
+    {"Label11", K::kLabel, {120, 2880, 8280, 210}, kLine6, "", "lblW4Line6"},
+    {"Label13", K::kLabel, {8460, 2880, 180, 210}, "6"},
+    {"lblW4Line6", K::kResult, {8655, 2880, 720, 210}, kLine6, "", nullptr, nullptr, nullptr,
+     kAlignCentre},
+    {"Label16", K::kLabel, {120, 3120, 9240, 210},
+     "7  I claim exemption from withholding for 1998 and I certify that I meet BOTH of the "
+     "following conditions for exemption:"},
+    {"Label17", K::kLabel, {300, 3360, 9060, 210},
+     "- Last year I had a right to a refund of ALL Federal income tax withheld because I had NO "
+     "tax liability;  AND"},
+    {"Label18", K::kLabel, {300, 3600, 9060, 210},
+     "- This year I expect a refund of ALL Federal income tax withheld because I expect to have "
+     "NO tax liability."},
+    {"Label20", K::kButton, {300, 3840, 7260, 240}, kLine7,
+     "Click to take EXEMPT away; double-click to claim exemption."},
+    {"Label21", K::kLabel, {7620, 3870, 180, 210}, "7"},
+    {"Label27", K::kLabel, {7815, 3870, 660, 195}, "EXEMPT", "", nullptr, nullptr, nullptr,
+     kHidden},
+    {"Label22", K::kLabel, {120, 4230, 9240, 390},
+     "Under penalties of perjury, I certify that I am entitled to the number of withholding "
+     "allowances claimed on this certificate or entitled to claim exempt status.", "", nullptr,
+     nullptr, nullptr, kWordWrap},
+    {"lblSig", K::kLabel, {120, 4860, 1800, 210}, "Employee's signature"},
+    {"lblSigDate", K::kLabel, {5880, 4860, 420, 210}, "Date", "", "lblDate"},
+    {"lblDate", K::kResult, {6330, 4860, 1275, 210}, "Date"},
+    {"lblPrint", K::kLabel, {120, 5760, 3600, 240}, "Double Click Form To Print"},
+    {"cmdW4Exit", K::kToolButton, {8760, 5550, 540, 480}, "Close", "Close the form."},
+};
+// clang-format on
+
+// The rules between the boxes: left, top, width in twips (height one pixel); a width of 0 is
+// the upright rule beside the address.
+struct Rule {
+    int left, top, width;
+};
+constexpr Rule kRules[] = {
+    {60, 570, 9360},  {60, 1170, 9360}, {60, 1920, 5160},   {5220, 1170, 0},  {60, 2610, 9360},
+    {60, 3090, 9360}, {60, 4140, 9360}, {1920, 5070, 3840}, {60, 5310, 9360},
+};
+
+// The line 7 text: a click takes "EXEMPT" away and a double-click writes it (the click before a
+// double-click does not matter). Space and an assistive tool's press switch it; its checked
+// state is whether "EXEMPT" is claimed.
+class ExemptClicks : public QObject {
+  public:
+    explicit ExemptClicks(QPushButton* line7) : QObject(line7), line7_(line7) {
+        line7->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+            type != QEvent::MouseButtonDblClick)
+            return QObject::eventFilter(watched, event);
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+        if (type == QEvent::MouseButtonPress) {
+            line7_->setFocus(Qt::MouseFocusReason);
+            line7_->setChecked(false);
+        } else if (type == QEvent::MouseButtonDblClick) {
+            line7_->setChecked(true);
+        }
+        return true;
+    }
+
+  private:
+    QPushButton* line7_;
+};
+
+}  // namespace
+
+void W4Certificate::build() {
+    const ScreenControls c = BuildScreen(this, kControls, {.labelText = Qt::black});
+    for (const Rule& r : kRules) {
+        auto* line = new QFrame(this);
+        line->setFrameShape(r.width == 0 ? QFrame::VLine : QFrame::HLine);
+        line->setFrameShadow(QFrame::Plain);
+        line->setGeometry(r.width == 0 ? QRect(Twips(r.left), Twips(r.top), 1, Twips(1440))
+                                       : QRect(Twips(r.left), Twips(r.top), Twips(r.width), 1));
+    }
+    // Type faces as on the paper form.
+    QFont heading = CaptionFont();
+    heading.setPointSizeF(20);
+    heading.setBold(true);
+    for (const char* name : {"Label1", "lbl1998"})
+        c.widget(name)->setFont(heading);
+    QFont title = CaptionFont();
+    title.setPointSizeF(12);
+    title.setBold(true);
+    c.widget("Label2")->setFont(title);
+    for (const char* name : {"Label28", "Label8", "Label22"})
+        c.widget(name)->setFont(SmallPrintFont());
+    QFont boxFont = ScreenFont(12);
+    boxFont.setBold(true);
+    txtName_ = c.get<QLineEdit>("txtName");
+    txtSSN_ = c.get<QLineEdit>("txtSSN");
+    txtAddress_ = c.get<QLineEdit>("txtAddress");
+    txtCity_ = c.get<QLineEdit>("txtCity");
+    for (QLineEdit* box : {txtName_, txtSSN_, txtAddress_, txtCity_})
+        box->setFont(boxFont);
+    txtName_->setFrame(false);
+    c.get<QCheckBox>("Check4")->setText(QString());
+
+    lblW4Line5_ = c.get<QLineEdit>("lblW4Line5");
+    lblW4Line6_ = c.get<QLineEdit>("lblW4Line6");
+    lblDate_ = c.get<QLineEdit>("lblDate");
+    for (QLineEdit* result : {lblW4Line5_, lblW4Line6_, lblDate_}) {
+        result->setFrame(false);
+        result->setFocusPolicy(Qt::TabFocus);
+    }
+    // Line 6 shows money: whatever sets it, it is shown in the currency format.
+    connect(lblW4Line6_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.isEmpty()) return;
+        if (const auto amount = ParseMoney(text.toStdString())) {
+            const QString shown = QString::fromStdString(FormatCurrency(*amount));
+            if (shown != text) lblW4Line6_->setText(shown);
+        }
+    });
+
+    auto* line7 = c.get<QPushButton>("Label20");
+    line7->setCheckable(true);
+    line7->setFlat(true);
+    line7->setStyleSheet(QStringLiteral(
+        "QPushButton { text-align: left; border: none; padding: 0; background: transparent; "
+        "color: black; }"));
+    new ExemptClicks(line7);
+    connect(line7, &QPushButton::toggled, c.widget("Label27"), &QWidget::setVisible);
+
+    lblPrint_ = c.get<QLabel>("lblPrint");
+    cmdW4Exit_ = c.get<QToolButton>("cmdW4Exit");
+
+    auto* printAction = new QAction(tr("&Print..."), this);
+    printAction->setObjectName(QStringLiteral("actPrint"));
+    printAction->setShortcut(QKeySequence::Print);
+    printAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(printAction, &QAction::triggered, this, &W4Certificate::print);
+    auto* pdfAction = new QAction(tr("Save as &PDF..."), this);
+    pdfAction->setObjectName(QStringLiteral("actSaveAsPdf"));
+    connect(pdfAction, &QAction::triggered, this, &W4Certificate::saveAsPdf);
+    addAction(printAction);
+    addAction(pdfAction);
+    MakeCloseButton(cmdW4Exit_, this);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    setFocusProxy(txtName_);
+}
+
+void W4Certificate::fill() {
+    const SettingsStore& store = session_.settings();
+    auto text = [&](const SettingKey& key) { return QString::fromStdString(store.read(key)); };
+    txtName_->setText(text(keys::kUserName));
+    txtAddress_->setText(text(keys::kUserAddress));
+    txtCity_->setText(text(keys::kUserCity));
+    txtSSN_->setText(text(keys::kUserSsn));
+    lblDate_->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    const std::pair<const char*, SettingKey> statuses[] = {
+        {"optSingle", keys::kUserSingle},
+        {"optMarried", keys::kUserMarried},
+        {"SSOption1", keys::kUserMarriedHigherSingle}};
+    for (const auto& [option, key] : statuses)
+        if (StoredBoolean(store.read(key)))
+            findChild<QRadioButton*>(QString::fromLatin1(option))->setChecked(true);
+    setAllowances(session_.record().W4Allowances);
+}
+
+void W4Certificate::setAllowances(int allowances) {
+    lblW4Line5_->setText(QString::number(allowances));
+}
+
+void W4Certificate::setAdditionalAmount(Currency amount) {
+    lblW4Line6_->setText(QString::fromStdString(FormatCurrency(amount)));
+}
+
+bool W4Certificate::drawOn(QPagedPaintDevice& device) {
+    cmdW4Exit_->hide();
+    lblPrint_->hide();
+    QPainter painter;
+    bool drawn = painter.begin(&device);
+    if (drawn) {
+        const QRect page = painter.viewport();
+        const double scale = std::min(static_cast<double>(page.width()) / width(),
+                                      static_cast<double>(page.height()) / height());
+        painter.scale(scale, scale);
+        render(&painter, QPoint(), QRegion(),
+               QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        drawn = painter.end();
+    }
+    cmdW4Exit_->show();
+    lblPrint_->show();
+    return drawn;
+}
+
+void W4Certificate::print() {
+    // Print support is loaded with the printing module on the first print, not at start.
+    QString where;
+    const QString title = tr("Print Form W-4");
+    switch (PrintPicture(
+        this, title, choosePrinter, [this](QPagedPaintDevice& device) { return drawOn(device); },
+        where)) {
+        case PrintOutcome::kPrinted:
+        case PrintOutcome::kCancelled:
+            break;
+        case PrintOutcome::kFailed:
+            session_.tellUser(this, title, tr("The form could not be printed on %1.").arg(where));
+            break;
+        case PrintOutcome::kUnavailable:
+            session_.tellUser(this, title, tr("Printing is not available: %1").arg(where));
+            break;
+    }
+}
+
+void W4Certificate::saveAsPdf() {
+    QString path =
+        session_.chooseSavePath(this, tr("Save Form W-4 as PDF"), QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty()) return;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+    // Written beside the old file and put in its place only when complete.
+    QSaveFile file(path);
+    QString failure;
+    if (!file.open(QIODevice::WriteOnly)) {
+        failure = file.errorString();
+    } else {
+        QPdfWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setResolution(300);
+        writer.setTitle(windowTitle());
+        if (!drawOn(writer))
+            failure = tr("the form could not be drawn");
+        else if (!file.commit())
+            failure = file.errorString();
+    }
+    if (!failure.isEmpty())
+        session_.tellUser(this, tr("Save Form W-4 as PDF"),
+                          tr("The form was not saved to %1: %2.").arg(path, failure));
+}
+
+void W4Certificate::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        print();
+        event->accept();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+}  // namespace qm::ui

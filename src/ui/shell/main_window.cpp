@@ -1,0 +1,293 @@
+#include "ui/shell/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+#include <map>
+
+#include "core/currency.h"
+#include "files/saved_inputs.h"
+#include "settings/settings_keys.h"
+#include "ui/dialogs/about_box.h"
+#include "ui/dialogs/help_window.h"
+#include "ui/screens/main_worksheet.h"
+#include "ui/screens/multi_check.h"
+#include "ui/screens/personal_info.h"
+#include "ui/screens/state_options.h"
+#include "ui/screens/w4/w4_certificate.h"
+#include "ui/screens/w4/w4_deductions.h"
+#include "ui/screens/w4/w4_personal_allowances.h"
+#include "ui/screens/w4/w4_two_earner.h"
+#include "ui/screens/wage_analysis.h"
+#include "ui/shell/navigation_bar.h"
+#include "ui/shell/session.h"
+#include "ui/startup/app_icon.h"
+#include "ui/startup/lazy_services.h"
+#include "ui/widgets/controls.h"
+
+namespace qm::ui {
+
+MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
+    setObjectName(QStringLiteral("MDIOpen"));
+    setWindowTitle(QStringLiteral("Quillmark"));
+    setAccessibleName(windowTitle());
+    // Maximizing is not offered; a maximize from elsewhere is undone in changeEvent.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    if (const QIcon icon = AppIcon(session_.resourceDir + QStringLiteral("/quillmark.png"));
+        !icon.isNull())
+        setWindowIcon(icon);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    navigation_ = new NavigationBar(central);
+    navigation_->setFixedWidth(Twips(1260));
+    mdi_ = new QMdiArea(central);
+    Describe(mdi_, "mdiClient", tr("Screens"));
+    layout->addWidget(navigation_);
+    layout->addWidget(mdi_, 1);
+    setCentralWidget(central);
+
+    // The status line sits below the screens' area, which keeps its size.
+    statusBar()->setSizeGripEnabled(false);
+    resize(Twips(8685), Twips(5415) + statusBar()->sizeHint().height());
+    CentreOnScreen(this);
+
+    connect(navigation_, &NavigationBar::groupChosen, this,
+            [this] { play(groupSound_, QStringLiteral("ALBSlide.wav")); });
+    connect(navigation_, &NavigationBar::itemChosen, this, [this](const QString& key) {
+        play(itemSound_, QStringLiteral("3dbink.wav"));
+        dispatch(key);
+    });
+
+    // The program's own commands, wherever the focus is in the window.
+    auto* newSheet = new QAction(tr("New"), this);
+    newSheet->setShortcut(QKeySequence::New);
+    connect(newSheet, &QAction::triggered, this, [this] { dispatch(QStringLiteral("NewFile")); });
+    auto* quit = new QAction(tr("Exit"), this);
+    quit->setShortcut(QKeySequence::Quit);
+    connect(quit, &QAction::triggered, this, [this] { dispatch(QStringLiteral("ExitProgram")); });
+    // F6 and Shift+F6 move between the navigation bar and the open screen, the usual pane keys
+    // (Tab stays inside the screen).
+    auto* nextPane = new QAction(tr("Next Pane"), this);
+    nextPane->setShortcuts({QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)});
+    connect(nextPane, &QAction::triggered, this, &MainWindow::switchPane);
+    addActions({newSheet, quit, nextPane});
+
+    session_.worksheetProvider = [this] {
+        return worksheet_ ? worksheet_.data() : showWorksheet();
+    };
+
+    // The state options last accepted apply from the first calculation on.
+    RestoreStateOptions(session_.record(), session_.settings());
+
+    const auto dontShow = ParseNumber(session_.settings().read(keys::kShowPersonalInfoAtStart));
+    if (dontShow && *dontShow != 0)
+        showPersonal();
+    else
+        showWorksheet();
+}
+
+MainWindow::~MainWindow() {
+    session_.worksheetProvider = nullptr;
+}
+
+MainWorksheet* MainWindow::worksheet() const {
+    return worksheet_.data();
+}
+
+void MainWindow::dispatch(const QString& key) {
+    // Each navigation item's key and what choosing it does.
+    static const std::map<QString, std::function<void(MainWindow*)>> kActions = {
+        {"NewFile",
+         [](MainWindow* w) {
+             w->closeActiveScreen();
+             w->showWorksheet()->emptyBoxes();
+         }},
+        {"OpenFile",
+         [](MainWindow* w) {
+             w->closeActiveScreen();
+             w->showWorksheet()->commands().open->trigger();
+         }},
+        {"SaveFile",
+         [](MainWindow* w) {
+             w->closeActiveScreen();
+             w->showWorksheet()->commands().save->trigger();
+         }},
+        {"ExitProgram", [](MainWindow*) { QCoreApplication::quit(); }},
+        {"Personal", [](MainWindow* w) { w->showPersonal(); }},
+        {"StateInfo",
+         [](MainWindow* w) {
+             w->closeActiveScreen();
+             const auto code = RestoreInputs(w->session_.settings()).stateIndex;
+             w->showStateOptions(code.value_or(0));
+         }},
+        {"Calc", [](MainWindow* w) { w->showWorksheet(); }},
+        {"Pers",
+         [](MainWindow* w) {
+             w->closeActiveScreen();
+             w->showScreen(new PersonalAllowancesSheet(w->session_));
+         }},
+        {"Ded",
+         [](MainWindow* w) {
+             w->closeActiveScreen();
+             w->showScreen(new DeductionsSheet(w->session_));
+         }},
+        {"TwoWork",
+         [](MainWindow* w) {
+             w->closeActiveScreen();
+             w->showScreen(new TwoEarnerSheet(w->session_));
+         }},
+        {"W4", [](MainWindow* w) { W4Certificate::open(w->session_, w); }},
+        {"Multi", [](MainWindow* w) { w->showMultiCheck(); }},
+        {"Analysis", [](MainWindow* w) { w->showAnalysis(); }},
+        {"W4Help",
+         [](MainWindow* w) { w->openHelp("w4.hlp", QStringLiteral("Form W4 Instructions")); }},
+        {"Help", [](MainWindow* w) { w->openHelp("Quillmark.hlp", QStringLiteral("Contents")); }},
+        {"About", [](MainWindow* w) { AboutBox::open(w); }},
+    };
+    if (const auto it = kActions.find(key); it != kActions.end()) it->second(this);
+}
+
+void MainWindow::switchPane() {
+    QWidget* focus = QApplication::focusWidget();
+    QMdiSubWindow* sub = mdi_->currentSubWindow();
+    const bool inBar = focus != nullptr && navigation_->isAncestorOf(focus);
+    if (inBar && sub != nullptr && sub->widget() != nullptr)
+        sub->widget()->setFocus(Qt::ShortcutFocusReason);
+    else
+        navigation_->focusOpenGroup();
+}
+
+void MainWindow::closeActiveScreen() {
+    if (worksheet_) lastHours_ = worksheet_->hoursEntry();
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        sub->close();
+    worksheet_ = nullptr;
+}
+
+QMdiSubWindow* MainWindow::showScreen(QWidget* screen) {
+    QMdiSubWindow* sub = mdi_->addSubWindow(screen, Qt::SubWindow | Qt::FramelessWindowHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setObjectName(screen->objectName() + QStringLiteral("_window"));
+    sub->showMaximized();
+    screen->setFocus(Qt::OtherFocusReason);
+    return sub;
+}
+
+MainWorksheet* MainWindow::showWorksheet() {
+    closeActiveScreen();
+    auto* sheet = new MainWorksheet(session_);
+    worksheet_ = sheet;
+    QMdiSubWindow* sub = showScreen(sheet);
+    statusBar()->clearMessage();
+    connect(sheet, &MainWorksheet::statusChanged, this, [this](const QString& status) {
+        if (status.isEmpty())
+            statusBar()->clearMessage();
+        else
+            statusBar()->showMessage(status);
+    });
+    connect(sheet, &MainWorksheet::exitRequested, this, [this, sub] {
+        if (worksheet_) lastHours_ = worksheet_->hoursEntry();
+        worksheet_ = nullptr;
+        sub->close();
+    });
+    // The options open over the worksheet, which keeps what was typed into it.
+    connect(sheet, &MainWorksheet::stateOptionsRequested, this,
+            [this](int code) { showStateOptions(code); });
+    return sheet;
+}
+
+void MainWindow::showStateOptions(int stateCode) {
+    auto* screen = new StateOptions(session_, stateCode);
+    QMdiSubWindow* sub = showScreen(screen);
+    connect(screen, &StateOptions::accepted, this, [this, sub](int code) {
+        sub->close();
+        MainWorksheet* sheet = worksheet_ ? worksheet_.data() : showWorksheet();
+        sheet->selectState(code);
+        if (auto* sheetWindow = qobject_cast<QMdiSubWindow*>(sheet->parentWidget())) {
+            mdi_->setActiveSubWindow(sheetWindow);
+            sheetWindow->showMaximized();
+        }
+    });
+}
+
+void MainWindow::showPersonal() {
+    closeActiveScreen();
+    auto* screen = new PersonalInfo(session_);
+    showScreen(screen);
+    connect(screen, &PersonalInfo::accepted, this, [this] { showWorksheet(); });
+}
+
+void MainWindow::showMultiCheck() {
+    closeActiveScreen();
+    auto* screen = new MultiCheckWorksheet(session_);
+    showScreen(screen);
+    connect(screen, &MultiCheckWorksheet::monthlyIncomeChosen, this, [this](const QString& amount) {
+        // Showing the worksheet closes this screen.
+        showWorksheet()->takeIncome(amount, kMonthly);
+    });
+}
+
+void MainWindow::showAnalysis() {
+    if (session_.record().GrossPay.isZero()) {
+        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Nothing to Work With!"),
+                                    QStringLiteral("You have to make some calculations for me to "
+                                                   "analyze!"),
+                                    QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("msgNothingToAnalyze"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::ApplicationModal);
+        box->show();
+        return;
+    }
+    closeActiveScreen();  // keeps the hours the worksheet showed
+    showScreen(new WageAnalysis(session_.record(), lastHours_));
+}
+
+void MainWindow::openHelp(const QString& book, const QString& keyword) {
+    HelpWindow::open(this, session_.resourceDir + QStringLiteral("/help"), book, keyword);
+}
+
+void MainWindow::play(QPointer<QObject>& sound, const QString& file) {
+    if (!soundsEnabled_) return;
+    const QString path = session_.resourceDir + '/' + file;
+    if (!QFile::exists(path)) return;
+    if (sound) {
+        PlaySound(sound);
+        return;
+    }
+    // The first sound loads the sound module off this thread and plays when it is ready.
+    AfterExtrasLoaded(this, [this, &sound, path] {
+        if (!sound) sound = CreateSound(this, path);
+        PlaySound(sound);
+    });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The floating windows close with the program.
+    QMainWindow::closeEvent(event);
+    QCoreApplication::quit();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+        QTimer::singleShot(0, this, [this] { showNormal(); });
+}
+
+}  // namespace qm::ui

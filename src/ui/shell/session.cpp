@@ -1,0 +1,48 @@
+#include "ui/shell/session.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "ui/screens/local_tax_raise_dialog.h"
+
+namespace qm::ui {
+
+Session::Session(PayRecord& record, SettingsStore& settings, QObject* parent)
+    : QObject(parent), record_(record), settings_(settings) {
+    resourceDir = QCoreApplication::applicationDirPath();
+    chooseOpenPath = [](QWidget* p, const QString& title, const QString& filter) {
+        return QFileDialog::getOpenFileName(p, title, QString(), filter);
+    };
+    chooseSavePath = [](QWidget* p, const QString& title, const QString& filter) {
+        return QFileDialog::getSaveFileName(p, title, QString(), filter);
+    };
+    tellUser = [](QWidget* p, const QString& title, const QString& text) {
+        QMessageBox::warning(p, title, text);
+    };
+    askPassphrase = [](QWidget* p, const QString& title,
+                       const QString& label) -> std::optional<QString> {
+        bool ok = false;
+        QString text = QInputDialog::getText(p, title, label, QLineEdit::Password, QString(), &ok);
+        if (!ok) return std::nullopt;
+        return text;
+    };
+}
+
+Session::~Session() {
+    delete localTaxDialog_;
+}
+
+void Session::setLocalTaxPercent(const std::string& percent) {
+    localTax.percent = percent;
+    emit localTaxChanged();
+}
+
+LocalTaxRaiseDialog* Session::localTaxDialog() {
+    if (!localTaxDialog_) localTaxDialog_ = new LocalTaxRaiseDialog(*this);
+    return localTaxDialog_;
+}
+
+}  // namespace qm::ui

@@ -1,0 +1,176 @@
+#include "ui/widgets/screen_builder.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "ui/widgets/controls.h"
+#include "ui/widgets/money_edit.h"
+#include "ui/widgets/pick_list.h"
+
+namespace qm::ui {
+
+namespace {
+
+QWidget* Make(const ControlSpec& spec, QWidget* parent) {
+    const QString caption = QString::fromUtf8(spec.caption);
+    switch (spec.kind) {
+        case ControlKind::kLabel:
+            return new QLabel(caption, parent);
+        case ControlKind::kMoneyBox:
+            return new EntryBox(EntryBox::Kind::kMoney, parent);
+        case ControlKind::kNumberBox:
+            return new EntryBox(EntryBox::Kind::kNumber, parent);
+        case ControlKind::kTextBox:
+            return new QLineEdit(parent);
+        case ControlKind::kResult: {
+            auto* result = new QLineEdit(parent);
+            result->setReadOnly(true);
+            return result;
+        }
+        case ControlKind::kEditableList: {
+            auto* list = new QComboBox(parent);
+            list->setEditable(true);
+            list->setInsertPolicy(QComboBox::NoInsert);
+            return list;
+        }
+        case ControlKind::kList:
+            return new QComboBox(parent);
+        case ControlKind::kPickList:
+            return new PickList(parent);
+        case ControlKind::kButton:
+            return new QPushButton(caption, parent);
+        case ControlKind::kToolButton: {
+            auto* button = new QToolButton(parent);
+            button->setFocusPolicy(Qt::StrongFocus);
+            return button;
+        }
+        case ControlKind::kOption:
+            return new QRadioButton(caption, parent);
+        case ControlKind::kCheck:
+            return new QCheckBox(caption, parent);
+        case ControlKind::kPanel: {
+            auto* panel = new QFrame(parent);
+            panel->setFrameShape(QFrame::Panel);
+            panel->setFrameShadow(QFrame::Raised);
+            return panel;
+        }
+        case ControlKind::kGroup:
+            return new QGroupBox(caption, parent);
+        case ControlKind::kDisplay: {
+            auto* display = new QPlainTextEdit(parent);
+            display->setTabChangesFocus(true);
+            display->setLineWrapMode(QPlainTextEdit::NoWrap);
+            return display;
+        }
+    }
+    return new QWidget(parent);
+}
+
+void ApplyFlags(QWidget* w, unsigned flags) {
+    Qt::Alignment align;
+    if (flags & kAlignRight) align = Qt::AlignRight | Qt::AlignVCenter;
+    if (flags & kAlignCentre) align = Qt::AlignCenter;
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setWordWrap(flags & kWordWrap);
+        if (align) label->setAlignment(align);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        if (align) edit->setAlignment(align);
+        if (flags & kReadOnly) edit->setReadOnly(true);
+        if (flags & kPassword) edit->setEchoMode(QLineEdit::Password);
+    } else if (auto* display = qobject_cast<QPlainTextEdit*>(w)) {
+        if (flags & kReadOnly) display->setReadOnly(true);
+    }
+    if (flags & kHidden) w->hide();
+}
+
+bool TakesFocus(const ControlSpec& spec) {
+    return spec.kind != ControlKind::kLabel && spec.kind != ControlKind::kPanel &&
+           spec.kind != ControlKind::kGroup;
+}
+
+}  // namespace
+
+QWidget* ScreenControls::widget(const QString& name) const {
+    QWidget* w = widgets_.value(name);
+    if (w == nullptr) qFatal("the screen has no control named %s", qPrintable(name));
+    return w;
+}
+
+QButtonGroup* ScreenControls::group(const QString& name) const {
+    QButtonGroup* g = groups_.value(name);
+    if (g == nullptr) qFatal("the screen has no button group named %s", qPrintable(name));
+    return g;
+}
+
+void ScreenControls::wrongType(const QString& name) {
+    qFatal("the control %s is not of the type asked for", qPrintable(name));
+}
+
+ScreenControls BuildScreen(QWidget* screen, std::span<const ControlSpec> table,
+                           const ScreenLook& look) {
+    ScreenControls made;
+    QList<QLabel*> labels;
+    QWidget* previous = nullptr;
+    for (const ControlSpec& spec : table) {
+        const QString name = QString::fromLatin1(spec.name);
+        QWidget* parent =
+            spec.parent != nullptr ? made.widget(QString::fromLatin1(spec.parent)) : screen;
+        QWidget* w = Make(spec, parent);
+        Describe(w, name, QString::fromUtf8(spec.caption), QString::fromUtf8(spec.hint));
+        ApplyFlags(w, spec.flags);
+
+        const TwipsPlace& at = spec.place;
+        if (at.width == 0 && at.height == 0) {
+            w->adjustSize();
+            w->move(Twips(at.left), Twips(at.top));
+        } else {
+            w->setGeometry(TwipsRect(at.left, at.top, at.width, at.height));
+            // A command button's caption is never clipped: one too narrow grows to the right.
+            if (spec.kind == ControlKind::kButton && w->width() < w->sizeHint().width())
+                w->resize(w->sizeHint().width(), w->height());
+        }
+
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (look.labelText.isValid()) SetTextColour(label, look.labelText);
+            labels << label;
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            if (look.hover != nullptr && spec.kind != ControlKind::kToolButton)
+                look.hover->watch(button);
+            if (spec.group != nullptr) {
+                const QString groupName = QString::fromLatin1(spec.group);
+                QButtonGroup*& g = made.groups_[groupName];
+                if (g == nullptr) {
+                    g = new QButtonGroup(screen);
+                    g->setObjectName(groupName);
+                    g->setExclusive(spec.kind == ControlKind::kOption);
+                }
+                g->addButton(button, static_cast<int>(g->buttons().size()));
+            }
+        }
+        if (TakesFocus(spec)) {
+            if (previous != nullptr) QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
+        made.widgets_.insert(name, w);
+    }
+    for (const ControlSpec& spec : table) {
+        if (spec.buddy == nullptr) continue;
+        if (auto* label = qobject_cast<QLabel*>(made.widget(QString::fromLatin1(spec.name))))
+            label->setBuddy(made.widget(QString::fromLatin1(spec.buddy)));
+    }
+    for (QLabel* label : labels)
+        label->raise();
+    return made;
+}
+
+}  // namespace qm::ui
