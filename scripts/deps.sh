@@ -5,7 +5,11 @@ set -euo pipefail
 quillmark_install_deps() {
     local wanted=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
         qt6-base-dev qt6-multimedia-dev qt6-charts-dev libgl-dev libsodium-dev libfontconfig-dev
-        scdoc dpkg-dev lintian desktop-file-utils appstream man-db)
+        scdoc dpkg-dev lintian desktop-file-utils appstream man-db
+        # The screen tests lay out every screen under these families, each chosen by the test.
+        fonts-dejavu-core fonts-liberation2 fonts-urw-base35 fonts-noto-core fonts-cantarell
+        # Failed writes are tested by injecting faults into the C library's calls.
+        fiu-utils libfiu-dev)
     local missing=()
     for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
