@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QMessageBox>
+#include <QTimer>
 
 #include "core/pay_record.h"
 #include "settings/qt_settings_store.h"
@@ -30,7 +31,8 @@ int main(int argc, char* argv[]) {
 
     qm::PayRecord record;
     qm::QtSettingsStore settings;
-    // Told once, at the first value that cannot be saved.
+    // Told once: as soon as the window shows when the file cannot be used at all, otherwise at
+    // the first value that cannot be saved.
     settings.setProblemHandler([](const QString& text) {
         QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Quillmark"), text);
     });
@@ -43,6 +45,7 @@ int main(int argc, char* argv[]) {
     qm::ui::FirstFrameProbe::watch(&window);
     qm::ui::WatchFirstSound(&window, window.navigationBar());
     window.show();
+    QTimer::singleShot(0, &window, [&settings] { settings.tellProblem(); });
     const int code = app.exec();
     qm::ui::SettleSounds(&window);
     return code;

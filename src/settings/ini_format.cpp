@@ -1,8 +1,13 @@
 #include "settings/ini_format.h"
 
+#include <unistd.h>
+
+#include <QFileDevice>
 #include <QIODevice>
 #include <QStringList>
 #include <QVariant>
+#include <cerrno>
+#include <cstring>
 #include <string_view>
 
 #include "settings/windows_1252.h"
@@ -228,6 +233,13 @@ bool EndsItsLine(QByteArrayView raw) {
     return !inQuotes;
 }
 
+// Why the last write failed. QSettings calls the write function on the thread of the store it
+// syncs, so each thread keeps its own.
+QString& WriteProblem() {
+    thread_local QString problem;
+    return problem;
+}
+
 }  // namespace
 
 std::optional<QString> ValueText(QByteArrayView raw) {
@@ -293,7 +305,9 @@ std::optional<QString> ValueText(QByteArrayView raw) {
 }
 
 bool ReadIni(QIODevice& device, QSettings::SettingsMap& map) {
-    const QByteArray data = device.readAll();
+    // Read no more than the limit allows, whatever size the device claims.
+    const QByteArray data = device.read(kMaxSettingsFileBytes + 1);
+    if (data.size() > kMaxSettingsFileBytes) return false;
     qsizetype pos = data.startsWith("\xef\xbb\xbf") ? 3 : 0;
     QString section;  // with its closing '/'; empty for [General]
     QByteArrayView line;
@@ -363,7 +377,28 @@ bool WriteIni(QIODevice& device, const QSettings::SettingsMap& map) {
         }
         write(QStringView(it.key()).sliced(slash + 1), it.value());
     }
-    return device.write(out) == out.size();
+    QString& problem = WriteProblem();
+    problem.clear();
+    if (device.write(out) != out.size()) {
+        problem = device.errorString();
+        return false;
+    }
+    auto* file = qobject_cast<QFileDevice*>(&device);
+    if (file == nullptr) return true;
+    if (!file->flush()) {
+        problem = file->errorString();
+        return false;
+    }
+    // The text must be on the disk before the new file takes the old one's place.
+    if (file->handle() >= 0 && ::fsync(file->handle()) != 0) {
+        problem = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+QString LastIniWriteProblem() {
+    return WriteProblem();
 }
 
 QSettings::Format IniKeepingBytes() {

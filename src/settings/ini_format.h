@@ -21,9 +21,21 @@ namespace qm {
 // The format, registered with QSettings once.
 QSettings::Format IniKeepingBytes();
 
-// Its read and write functions, as QSettings calls them.
+// The program's own file is a few KB. A larger one is not read (nor written over): 3 million keys
+// would take most of a gigabyte of memory to hold.
+inline constexpr qint64 kMaxSettingsFileBytes = 256 * 1024;
+
+// Its read and write functions, as QSettings calls them. ReadIni refuses a file larger than
+// kMaxSettingsFileBytes. WriteIni does not leave the text in the file's buffer: QSaveFile writes
+// that only inside its commit(), which in Qt 6.4 reports success after the write failed, and so
+// would put an empty file in place of the old one on a full disk. It writes the text out and
+// syncs it to the disk itself, and fails when either fails.
 bool ReadIni(QIODevice& device, QSettings::SettingsMap& map);
 bool WriteIni(QIODevice& device, const QSettings::SettingsMap& map);
+
+// Why the last WriteIni failed, in the system's words ("No space left on device"); empty after
+// one that succeeded.
+QString LastIniWriteProblem();
 
 // The text of a value as it stands in the file, read as QSettings reads it: blanks around it
 // dropped, quotes and backslash escapes undone, unquoted commas separating a list (given

@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringList>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -20,27 +22,58 @@ namespace qm {
 
 namespace {
 
-// Makes the file its owner's only, before QSettings reads it. Returns why values cannot be
-// saved to it, or an empty text. Only a regular file is narrowed, and only narrowed: a
-// directory in its place is left alone, a file its owner made read-only stays read-only (and
-// is not replaced), and a dangling symbolic link does not get its target created. A new file
-// is created with the owner's permissions only, so it never exists with wider ones; QSettings
-// replaces it atomically later and keeps the permissions of the file it replaces.
-QString PrepareOwnerOnlyFile(const QString& path) {
+// What the program may do with the settings file.
+struct FileCheck {
+    QString why;        // why values cannot be saved to it; empty when they can
+    bool read = false;  // whether to read it
+};
+
+// Makes the file its owner's only, before QSettings reads it. Only a regular file is narrowed,
+// and only narrowed: a directory in its place is left alone, a file its owner made read-only
+// stays read-only (and is not replaced), and a dangling symbolic link does not get its target
+// created. Anything but a regular file is not even opened: reading a FIFO waits for a writer
+// that never comes. A file far larger than the program ever writes is neither read nor replaced.
+// A new file is created with the owner's permissions only, so it never exists with wider ones;
+// QSettings replaces it atomically later and keeps the permissions of the file it replaces.
+FileCheck PrepareOwnerOnlyFile(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
     if (::lstat(name.constData(), &st) != 0) {
         QDir().mkpath(QFileInfo(path).absolutePath());
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) ::close(fd);
-        return {};
+        return {{}, true};
     }
     if (S_ISLNK(st.st_mode) && ::stat(name.constData(), &st) != 0)
-        return QObject::tr("is a symbolic link to a file that does not exist");
-    if (!S_ISREG(st.st_mode)) return QObject::tr("is not a regular file");
-    if ((st.st_mode & S_IWUSR) == 0) return QObject::tr("is read-only");
+        return {QObject::tr("is a symbolic link to a file that does not exist"), false};
+    if (!S_ISREG(st.st_mode)) return {QObject::tr("is not a regular file"), false};
+    if (st.st_size > kMaxSettingsFileBytes)
+        return {QObject::tr("is larger than %1 KB, far larger than the settings Quillmark writes")
+                    .arg(kMaxSettingsFileBytes / 1024),
+                false};
+    if ((st.st_mode & S_IWUSR) == 0) return {QObject::tr("is read-only"), true};
     if ((st.st_mode & 077) != 0) ::chmod(name.constData(), st.st_mode & 0700);
-    return {};
+    return {{}, true};
+}
+
+QString NotBeingSaved(const QString& path, const QString& why) {
+    return QObject::tr(
+               "Your settings are not being saved: the file \"%1\" %2. Quillmark goes on "
+               "with them in memory until it ends.")
+        .arg(path, why);
+}
+
+// Makes a rename in the folder of path last: the folder's entry is on the disk as well as the
+// file. 0 or the error number.
+int SyncFolderOf(const QString& path) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int error = ::fsync(fd) == 0 ? 0 : errno;
+    // Some file systems cannot sync a folder; nothing is lost there.
+    if (error == EINVAL || error == EROFS) error = 0;
+    ::close(fd);
+    return error;
 }
 
 // A zero-width no-break space that begins the text is part of it, not a byte order mark to drop.
@@ -60,13 +93,19 @@ QString KeyPath(std::string_view app, std::string_view section, std::string_view
 
 QtSettingsStore::QtSettingsStore() : QtSettingsStore(defaultFilePath()) {}
 
-QtSettingsStore::QtSettingsStore(const QString& filePath) {
-    const QString why = PrepareOwnerOnlyFile(filePath);
-    settings_ = std::make_unique<QSettings>(filePath, IniKeepingBytes());
-    if (!why.isEmpty()) {
-        problem_ = QObject::tr("Settings are not saved: the file \"%1\" %2.").arg(filePath, why);
+QtSettingsStore::QtSettingsStore(const QString& filePath) : path_(filePath) {
+    const FileCheck check = PrepareOwnerOnlyFile(filePath);
+    if (check.read) settings_ = std::make_unique<QSettings>(filePath, IniKeepingBytes());
+    if (!check.why.isEmpty()) {
+        problem_ = NotBeingSaved(filePath, check.why);
         unsaved_ = std::make_unique<MemorySettingsStore>();
     }
+}
+
+void QtSettingsStore::tellProblem() {
+    if (problem_.isEmpty() || told_ || !problemHandler_) return;
+    told_ = true;
+    problemHandler_(problem_);
 }
 
 void QtSettingsStore::notSaved(const QString& why) {
@@ -86,7 +125,7 @@ QString QtSettingsStore::defaultFilePath() {
 }
 
 QString QtSettingsStore::filePath() const {
-    return settings_->fileName();
+    return path_;
 }
 
 std::string QtSettingsStore::get(std::string_view app, std::string_view section,
@@ -94,6 +133,7 @@ std::string QtSettingsStore::get(std::string_view app, std::string_view section,
     constexpr std::string_view kNotSet = "\x01";
     if (unsaved_)
         if (std::string v = unsaved_->get(app, section, key, kNotSet); v != kNotSet) return v;
+    if (!settings_) return std::string(defaultValue);
     const QVariant value = settings_->value(KeyPath(app, section, key));
     std::optional<QString> text;
     if (value.typeId() == QMetaType::QByteArray) {
@@ -111,21 +151,35 @@ void QtSettingsStore::set(std::string_view app, std::string_view section, std::s
         notSaved(problem_);
         return;
     }
-    // A value kept as the file's bytes is not rewritten with the text it shows: a screen that
-    // stores what it was shown leaves a name in another code page as it was written.
-    const QVariant stored = settings_->value(KeyPath(app, section, key));
-    if (stored.typeId() == QMetaType::QByteArray && ValueText(stored.toByteArray()) == ToQ(value))
-        return;
-    settings_->setValue(KeyPath(app, section, key), ToQ(value));
+    const QString keyPath = KeyPath(app, section, key);
+    // A value kept as the file's bytes whose text is the one set goes back as those bytes, so a
+    // screen that stores what it was shown leaves a name in another code page as it was written.
+    // It is written all the same: the copy read may be stale, as another instance of the program
+    // may have changed the file since.
+    const QVariant stored = settings_->value(keyPath);
+    const bool sameText =
+        stored.typeId() == QMetaType::QByteArray && ValueText(stored.toByteArray()) == ToQ(value);
+    settings_->setValue(keyPath, sameText ? stored : QVariant(ToQ(value)));
     settings_->sync();
-    if (settings_->status() != QSettings::NoError) {
-        // Nothing more goes to the file, and what this run set stays readable.
-        settings_->remove(KeyPath(app, section, key));
-        unsaved_ = std::make_unique<MemorySettingsStore>();
-        unsaved_->set(app, section, key, value);
-        notSaved(QObject::tr("Settings are not saved: the file \"%1\" could not be written.")
-                     .arg(settings_->fileName()));
+    int folderError = 0;
+    if (settings_->status() == QSettings::NoError) {
+        folderError = SyncFolderOf(path_);
+        if (folderError == 0) return;
     }
+    // Nothing more goes to the file. The key gets back its old value in memory: QSettings writes
+    // what is still pending when it closes, and the file must keep the value it has.
+    if (stored.isValid()) {
+        settings_->setValue(keyPath, stored);
+    } else {
+        settings_->remove(keyPath);
+    }
+    unsaved_ = std::make_unique<MemorySettingsStore>();
+    unsaved_->set(app, section, key, value);
+    QString why = folderError != 0 ? QString::fromLocal8Bit(std::strerror(folderError))
+                                   : LastIniWriteProblem();
+    notSaved(NotBeingSaved(path_, why.isEmpty()
+                                      ? QObject::tr("could not be written")
+                                      : QObject::tr("could not be written (%1)").arg(why)));
 }
 
 }  // namespace qm

@@ -29,19 +29,23 @@ class QtSettingsStore final : public SettingsStore {
 
     QString filePath() const;
 
-    // Why values are not saved (the file is read-only, not a regular file, a dangling link, or
-    // could not be written); empty while they are.
+    // Why values are not saved (the file is read-only, not a regular file, too large, a dangling
+    // link, or could not be written); empty while they are.
     QString problem() const { return problem_; }
-    // Told the problem once, at the first value that is not saved.
+    // Told the problem once: by tellProblem(), or at the first value that is not saved.
     void setProblemHandler(std::function<void(const QString&)> handler) {
         problemHandler_ = std::move(handler);
     }
+    // Tells a problem found when the file was opened now, rather than at the first value set.
+    void tellProblem();
 
     static QString defaultFilePath();
 
   private:
     void notSaved(const QString& why);
 
+    QString path_;
+    // Null when the file is not read at all (not a regular file, or too large).
     std::unique_ptr<QSettings> settings_;
     // While the file cannot be written, values set in this run are kept here instead.
     std::unique_ptr<MemorySettingsStore> unsaved_;

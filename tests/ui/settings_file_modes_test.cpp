@@ -1,6 +1,6 @@
 // The settings file when it is not an ordinary file of its owner: a folder in its place, a
-// read-only file, a dangling symbolic link. None is changed; the values of the run are kept in
-// memory and the user is told once that they are not saved.
+// read-only file, a dangling symbolic link, a FIFO, a file far too large. None is changed; the
+// values of the run are kept in memory and the user is told once that they are not saved.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 #include "settings/qt_settings_store.h"
 #include "ui_test_main.h"
@@ -33,7 +34,7 @@ class SettingsFileModesTest : public QObject {
         QCOMPARE(store.read("Settings", "Frequency", "0"), std::string("2"));
         QCOMPARE(store.read("User", "UName", "-"), std::string("Pat"));
         QCOMPARE(notices.size(), 1);
-        QVERIFY2(notices[0].contains("not saved"), qPrintable(notices[0]));
+        QVERIFY2(notices[0].contains("settings are not being saved"), qPrintable(notices[0]));
     }
 
   private slots:
@@ -82,6 +83,56 @@ class SettingsFileModesTest : public QObject {
         }
         QVERIFY(S_ISLNK(ModeOf(path)));
         QVERIFY(!QFile::exists(target));
+    }
+
+    // Reading a FIFO waits for a writer: the program hung before its window showed. It starts
+    // with the settings in memory and says so once, at once.
+    void fifoInPlaceOfTheFileIsNotOpened() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Quillmark98.ini");
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        // A hang ends the test program rather than the run of every test.
+        ::alarm(20);
+        {
+            QtSettingsStore store(path);
+            QStringList notices;
+            store.setProblemHandler([&](const QString& text) { notices << text; });
+            store.tellProblem();
+            QCOMPARE(notices.size(), 1);
+            QVERIFY2(notices[0].contains("is not a regular file"), qPrintable(notices[0]));
+            QCOMPARE(store.read("User", "UName", "-"), std::string("-"));
+            store.tellProblem();
+            store.write("Settings", "Frequency", "2");
+            store.write("User", "UName", "Pat");
+            QCOMPARE(store.read("Settings", "Frequency", "0"), std::string("2"));
+            QCOMPARE(store.read("User", "UName", "-"), std::string("Pat"));
+            QCOMPARE(notices.size(), 1);
+        }
+        ::alarm(0);
+        QVERIFY(S_ISFIFO(ModeOf(path)));
+    }
+
+    // 3 million keys took most of a gigabyte to read; the program's own file is a few KB.
+    void fileFarTooLargeIsNeitherReadNorReplaced() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Quillmark98.ini");
+        QByteArray junk = "[Settings]\nFrequency=3\n";
+        while (junk.size() <= 300 * 1024)
+            junk += "k" + QByteArray::number(junk.size()) + "=junk\n";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(junk), junk.size());
+        }
+        {
+            QtSettingsStore store(path);
+            QVERIFY2(store.problem().contains("is larger than"), qPrintable(store.problem()));
+            QCOMPARE(store.read("Settings", "Frequency", "0"), std::string("0"));
+            WriteTwiceAndExpectOneNotice(store);
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), junk);
     }
 
     void ordinaryFileIsSavedWithoutNotice() {
