@@ -12,6 +12,8 @@
 
 namespace qm {
 
+const char* const kNotRegularFile = "Not a regular file";
+
 namespace {
 
 std::string Reason(int error) {
@@ -41,12 +43,18 @@ std::string TargetOf(const std::string& path) {
     return path;
 }
 
-std::string DirectWrite(const std::string& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0) return Reason(errno);
-    int error = WriteAll(fd, bytes);
-    if (::close(fd) != 0 && error == 0) error = errno;
-    return error == 0 ? std::string() : Reason(error);
+// Makes a rename in the folder last: the folder's entry is on the disk as well as the file.
+// 0 or the error number.
+int SyncFolderOf(const std::string& file) {
+    const std::size_t slash = file.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : file.substr(0, slash + 1);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int error = ::fsync(fd) == 0 ? 0 : errno;
+    // Some file systems cannot sync a folder; nothing is lost there.
+    if (error == EINVAL || error == EROFS) error = 0;
+    ::close(fd);
+    return error;
 }
 
 // Creates a new file beside target with a name nobody uses; -1 with errno set on failure.
@@ -68,13 +76,15 @@ std::string SaveWholeFile(const std::string& path, std::string_view bytes) {
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode)) return Reason(EISDIR);
-    if (exists && !S_ISREG(st.st_mode)) return DirectWrite(target, bytes);
+    // Opening a FIFO for writing waits for a reader that may never come, and a device is no
+    // place for a file: only a regular file is replaced. Nothing is opened before this check.
+    if (exists && !S_ISREG(st.st_mode)) return kNotRegularFile;
     // A file its owner made read-only is not replaced behind their back.
     if (exists && ::access(target.c_str(), W_OK) != 0) return Reason(errno);
 
-    // A new file gets the usual permissions (narrowed by the umask); a replaced one keeps its own.
+    // A new file is its owner's only, as it holds pay figures; a replaced one keeps its own mode.
     std::string temporary;
-    const int fd = CreateTemporary(target, exists ? (st.st_mode & 07777) : 0666, temporary);
+    const int fd = CreateTemporary(target, exists ? (st.st_mode & 07777) : 0600, temporary);
     if (fd < 0) return Reason(errno);
     int error = 0;
     if (exists && ::fchmod(fd, st.st_mode & 07777) != 0) error = errno;
@@ -87,6 +97,8 @@ std::string SaveWholeFile(const std::string& path, std::string_view bytes) {
         ::unlink(temporary.c_str());
         return Reason(error);
     }
+    // Without this a crash could bring back the old file, or no file at all for a new name.
+    if (const int folderError = SyncFolderOf(target); folderError != 0) return Reason(folderError);
     return {};
 }
 

@@ -87,9 +87,37 @@ TEST_F(SafeSave, AFailedWriteKeepsTheOldFileAndSaysWhy) {
 }
 
 TEST_F(SafeSave, DevicesAndFoldersGiveTheSystemsReason) {
-    EXPECT_EQ(qm::SaveWholeFile("/dev/full", "stub\n"), "No space left on device");
     EXPECT_EQ(qm::SaveWholeFile(dir_, "stub\n"), "Is a directory");
     EXPECT_EQ(qm::SaveWholeFile(dir_ + "/missing/week.pay", "stub\n"), "No such file or directory");
+}
+
+// Opening a FIFO for writing waits for a reader that may never come: a FIFO, a device, or a
+// link to one, is refused before anything is opened.
+TEST_F(SafeSave, AnythingButARegularFileIsRefusedUnopened) {
+    const std::string fifo = dir_ + "/week.pay";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string link = dir_ + "/link.pay";
+    ASSERT_EQ(::symlink("week.pay", link.c_str()), 0);
+    ::alarm(20);  // a hang ends the test program rather than the whole run
+    for (const std::string& path : {fifo, link, std::string("/dev/full"), std::string("/dev/null")})
+        EXPECT_EQ(qm::SaveWholeFile(path, "stub\n"), qm::kNotRegularFile) << path;
+    ::alarm(0);
+    struct stat st {};
+    ASSERT_EQ(::stat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(Names().size(), 2u);
+}
+
+// A stub holds pay figures: a new one is its owner's only, whatever the umask allows.
+TEST_F(SafeSave, ANewFileIsReadableByItsOwnerOnly) {
+    const std::string path = dir_ + "/week.pay";
+    const mode_t old = ::umask(022);
+    const std::string reason = qm::SaveWholeFile(path, "stub\n");
+    ::umask(old);
+    ASSERT_EQ(reason, "");
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST_F(SafeSave, AFullFileSystemKeepsTheOldFile) {

@@ -1,8 +1,11 @@
 // Saving and opening pay stub files when things go wrong: the old file stays and the user is
 // told why.
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QtTest>
 #include <csignal>
@@ -31,15 +34,31 @@ class StubFilesTest : public QObject, WorksheetFixture {
         run_.reset();
     }
 
-    void saveToAFullDeviceSaysWhy() {
+    // Opening a FIFO for writing waits for a reader: Save and Save Encrypted froze the program
+    // for good. A FIFO or a device is refused before it is opened, and the user told why.
+    void saveOntoAFifoOrADeviceIsRefused() {
+        const QString fifo = run_->dir.filePath("week.pay");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        run_->session->askPassphrase = [](QWidget*, const QString&, const QString&) {
+            return std::optional<QString>(QStringLiteral("correct horse"));
+        };
         MainWorksheet* w = openWorksheet();
         TypeInto(w, "txtIncome", "500");
         Click(w, "cmdToolBar_0");
-        run_->nextPath = "/dev/full";
-        Click(w, "cmdToolBar_2");
-        QCOMPARE(run_->messages.size(), 1);
-        QVERIFY2(run_->messages[0].contains("No space left on device"),
-                 qPrintable(run_->messages[0]));
+        // A hang ends the test program rather than the run of every test.
+        ::alarm(20);
+        for (const QString& path : {fifo, QStringLiteral("/dev/full")}) {
+            run_->messages.clear();
+            run_->nextPath = path;
+            Click(w, "cmdToolBar_2");
+            QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(run_->messages.size(), 2);
+            for (const QString& message : run_->messages)
+                QVERIFY2(message.contains("Not a regular file"), qPrintable(message));
+        }
+        ::alarm(0);
+        QFileInfo info(fifo);
+        QVERIFY(!info.isFile() && info.exists());
     }
 
     void sealedStubRoundTripsAndRefusesWrongPassphraseOrChange() {

@@ -1,9 +1,11 @@
 #include "ui/screens/w4/w4_certificate.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDate>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,10 +16,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QToolButton>
 #include <algorithm>
 
+#include "files/safe_save.h"
 #include "settings/settings_keys.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/controls.h"
@@ -354,20 +356,24 @@ void W4Certificate::saveAsPdf() {
         session_.chooseSavePath(this, tr("Save Form W-4 as PDF"), QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty()) return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
-    // Written beside the old file and put in its place only when complete.
-    QSaveFile file(path);
+    // Drawn in memory, then written beside the old file, synced to the disk and put in its place
+    // only when complete: a full disk keeps the old file. (QSaveFile's commit() can report a write
+    // that failed in its buffer as done.)
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     QString failure;
-    if (!file.open(QIODevice::WriteOnly)) {
-        failure = file.errorString();
-    } else {
-        QPdfWriter writer(&file);
+    {
+        QPdfWriter writer(&pdf);
         writer.setPageSize(QPageSize(QPageSize::Letter));
         writer.setResolution(300);
         writer.setTitle(windowTitle());
-        if (!drawOn(writer))
-            failure = tr("the form could not be drawn");
-        else if (!file.commit())
-            failure = file.errorString();
+        if (!drawOn(writer)) failure = tr("the form could not be drawn");
+    }
+    if (failure.isEmpty()) {
+        const QByteArray& bytes = pdf.data();
+        failure = QString::fromStdString(SaveWholeFile(
+            QFile::encodeName(path).toStdString(),
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
     }
     if (!failure.isEmpty())
         session_.tellUser(this, tr("Save Form W-4 as PDF"),
