@@ -25,6 +25,7 @@ CalcResult Calculate(const CalcOptions& request, const WorksheetValues& workshee
     StepLog log;
     PressCalculate(rec, worksheet, nullptr, CalcEnv{conformity, result.work, log});
     result.failedSteps = log.failures;
+    result.ytdWages = worksheet.ytdWages;
     return result;
 }
 

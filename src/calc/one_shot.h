@@ -47,6 +47,8 @@ struct CalcResult {
     PayRecord rec;
     WorksheetWork work;
     int failedSteps = 0;  // steps that could not be carried out (amounts out of range)
+    // The wages paid earlier in the year, as given; nothing when the check stood alone.
+    std::optional<Currency> ytdWages;
 };
 
 // Federal status of a status option: "Married Claiming Single" withholds as single.

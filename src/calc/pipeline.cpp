@@ -1,5 +1,6 @@
 #include "calc/pipeline.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -56,13 +57,38 @@ void TaxableWages(PayRecord& rec, StepLog& log) {
     Step(log, [&] { rec.FederalTaxableWages = rec.AdjustedWages - rec.AllowanceAmount; });
 }
 
-// FICA and its two parts, on the gross pay less the pre-FICA amount.
-void FicaTaxes(PayRecord& rec, StepLog& log) {
+// FICA and its two parts, on the gross pay less the pre-FICA amount. Given the wages paid earlier
+// in the year, social security is taken only from what stays under the wage base; FICA is then
+// its two parts together, since no single rate applies to the whole base any more.
+void FicaTaxes(PayRecord& rec, const WorksheetValues& in, WorksheetWork& work, StepLog& log) {
     Step(log, [&] {
         const Currency base = rec.GrossPay - rec.PreFicaAmount;
-        Step(log, [&] { rec.FicaTax = base.times(kFicaRate); });
-        Step(log, [&] { rec.SocialSecurityTax = base.times(kSocialSecurityRate); });
+        const Currency ssWages = in.ytdWages ? SocialSecurityWagesOf(base, *in.ytdWages) : base;
+        work.SocialSecurityWages = ssWages;
+        if (ssWages == base) {
+            Step(log, [&] { rec.FicaTax = base.times(kFicaRate); });
+            Step(log, [&] { rec.SocialSecurityTax = base.times(kSocialSecurityRate); });
+            Step(log, [&] { rec.MedicareTax = base.times(kMedicareRate); });
+            return;
+        }
+        Step(log, [&] { rec.SocialSecurityTax = ssWages.times(kSocialSecurityRate); });
         Step(log, [&] { rec.MedicareTax = base.times(kMedicareRate); });
+        Step(log, [&] { rec.FicaTax = rec.SocialSecurityTax + rec.MedicareTax; });
+    });
+}
+
+// The extra federal withholding, last of all so that the states worked from the federal tax and
+// the local tax see the tax of the tables alone. It takes at most the whole cents left of the
+// check, so the check never goes below zero because of it.
+void ExtraFederal(PayRecord& rec, Currency wanted, WorksheetWork& work, StepLog& log) {
+    work.ExtraFederalTax = Currency{};
+    if (wanted <= Currency{}) return;
+    Step(log, [&] {
+        const Currency left = CheckAmount(rec);
+        const Currency cents = Currency::fromRaw(left.raw() - left.raw() % 100);
+        const Currency extra = std::min(RoundToCents(wanted), std::max(cents, Currency{}));
+        rec.FederalTax += extra;
+        work.ExtraFederalTax = extra;
     });
 }
 
@@ -91,6 +117,11 @@ WorksheetValues ReadBoxes(const WorksheetInputs& in) {
     return values;
 }
 
+Currency SocialSecurityWagesOf(Currency ficaWages, Currency wagesBefore) {
+    const Currency room = std::max(kSocialSecurityWageBase - wagesBefore, Currency{});
+    return std::min(ficaWages, room);
+}
+
 void SetAllowanceAmount(PayRecord& rec, std::int16_t exemptions) {
     if (rec.PayFrequency >= kWeekly && rec.PayFrequency <= kEveryTwoWeeks) {
         rec.AllowanceAmount =
@@ -109,11 +140,12 @@ void Calculate(PayRecord& rec, const WorksheetValues& in, const CalcEnv& env) {
     ReadWorksheet(rec, in, env);
     TaxableWages(rec, log);
     Step(log, [&] { FederalWithholding(rec); });
-    FicaTaxes(rec, log);
+    FicaTaxes(rec, in, env.work, log);
     env.work.StateTaxableWages =
         RunStateStep(rec, in.stateCode, env.work.ExemptionCount, env.conformity, log);
     RoundToCentsSoFar(rec);
     LocalTaxCalc(rec, log);
+    ExtraFederal(rec, in.extraFederal, env.work, log);
 }
 
 void PressCalculate(PayRecord& rec, const WorksheetInputs& in, const LocalTaxEntries* entries,

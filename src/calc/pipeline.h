@@ -31,6 +31,11 @@ struct WorksheetValues {
     std::optional<Currency> preFica = Currency{};
     std::int16_t exemptions = 0;
     int stateCode = 0;
+    // Social security wages paid earlier in the year, before this check. Nothing when not given:
+    // the check then stands alone and its social security is not capped.
+    std::optional<Currency> ytdWages;
+    // Withheld on top of the federal tax of the check (W-4 line 6); 0 when not given.
+    Currency extraFederal;
 };
 
 // The boxes' texts read as one calculation reads them.
@@ -40,7 +45,21 @@ WorksheetValues ReadBoxes(const WorksheetInputs& in);
 struct WorksheetWork {
     std::int16_t ExemptionCount = 0;
     Currency StateTaxableWages;
+    // The wages social security was taken from: the FICA wages, less any part of them over the
+    // wage base together with the wages paid earlier in the year.
+    Currency SocialSecurityWages;
+    // The extra federal withholding actually taken (never more than was left of the check).
+    Currency ExtraFederalTax;
 };
+
+// The year's social security wage base: wages over it pay no social security (Medicare has
+// none). At 6.2% at most $4,240.80 a year.
+inline constexpr Currency kSocialSecurityWageBase = 68400_usd;
+
+// The part of a check's FICA wages that social security is taken from, when wagesBefore were
+// paid earlier in the year: what stays under the wage base. FICA wages below zero stay as they
+// are (a pre-FICA amount over the gross pay gives negative FICA, as without the cap).
+Currency SocialSecurityWagesOf(Currency ficaWages, Currency wagesBefore);
 
 // What a calculation needs besides the record and the worksheet's inputs. The calculation reads
 // no store: whoever starts it passes the state conformity answers as values.

@@ -466,10 +466,15 @@ int ReadColumns(CsvReader& reader, std::vector<InputOption>& columns, std::FILE*
 class RowRunner {
   public:
     RowRunner(CsvReader& reader, std::vector<InputOption> columns, bool json, CheckedOutput& out)
-        : reader_(reader), columns_(std::move(columns)), json_(json), writer_(out) {}
+        : reader_(reader),
+          columns_(std::move(columns)),
+          json_(json),
+          withYtd_(std::find(columns_.begin(), columns_.end(), InputOption::YtdWages) !=
+                   columns_.end()),
+          writer_(out) {}
 
     int run() {
-        bool writing = json_ || writer_.append(CsvHeader());
+        bool writing = json_ || writer_.append(CsvHeader(withYtd_));
         while (writing) {
             const auto record = reader_.next(fields_);
             if (record == CsvReader::Record::End) break;
@@ -484,9 +489,9 @@ class RowRunner {
     }
 
   private:
-    static std::string CsvHeader() {
+    static std::string CsvHeader(bool withYtd) {
         std::string header;
-        AppendCsvHeader(header);
+        AppendCsvHeader(header, withYtd);
         return header;
     }
 
@@ -517,7 +522,7 @@ class RowRunner {
             AppendJsonError(line, text);
             line.push_back('\n');
         } else {
-            AppendCsvError(line, text);
+            AppendCsvError(line, text, withYtd_);
         }
         return writer_.append(line);
     }
@@ -525,6 +530,7 @@ class RowRunner {
     CsvReader& reader_;
     const std::vector<InputOption> columns_;
     const bool json_;
+    const bool withYtd_;  // the rows carry the wages paid earlier in the year
     BatchWriter writer_;
     std::vector<std::string_view> fields_;
     int status_ = kExitOk;

@@ -7,11 +7,13 @@
 #include <string_view>
 
 #include "calc/pipeline.h"
+#include "calc/year_of_pay.h"
 #include "cli/batch.h"
 #include "cli/checked_output.h"
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/run_one.h"
+#include "cli/year_output.h"
 #include "files/cipher.h"
 #include "files/sealed_file.h"
 
@@ -45,11 +47,18 @@ constexpr std::string_view kUsage =
     "  --local-rate TEXT        local tax percent (\"1.5\" or \"0.015\")\n"
     "  --local-base N           local tax wage base 0-5 (0 none, 1 gross, 2 less 401(k),\n"
     "                           3 less pre-tax, 4 less both, 5 less state deps deduction)\n"
+    "  --ytd-wages TEXT         social security wages paid earlier in 1998; social security\n"
+    "                           stops at the wage base of $68,400\n"
+    "  --extra-federal TEXT     extra federal withholding per check (W-4 line 6)\n"
     "\n"
     "Output:\n"
     "  --json                   one JSON object with every amount and the stub\n"
     "  --batch FILE             one calculation per CSV row (FILE or - for standard input);\n"
     "                           the header names the options without their dashes\n"
+    "  --year                   the year's checks at the frequency as CSV (or JSON), social\n"
+    "                           security stopping at the wage base, and the year's total\n"
+    "  --net TEXT               the smallest gross pay whose check amount is at least TEXT,\n"
+    "                           shown as its stub (or JSON); --income is not given with it\n"
     "\n"
     "Cipher (the same cipher as Quillmark's Encrypt/Decrypt; standard input to standard output):\n"
     "  --encipher --key-file FILE   encipher with the key on FILE's first line\n"
@@ -80,6 +89,9 @@ struct Invocation {
     bool json = false;
     bool help = false;
     bool version = false;
+    bool year = false;
+    std::optional<Currency> net;  // the check amount wanted
+    bool incomeGiven = false;
     const char* batchPath = nullptr;
     const char* keyPath = nullptr;
 };
@@ -126,6 +138,8 @@ bool ReadSwitch(std::string_view arg, Invocation& inv, std::optional<std::string
         inv.version = true;
     } else if (arg == "--json") {
         inv.json = true;
+    } else if (arg == "--year") {
+        inv.year = true;
     } else if (const auto mode = FileModeNamed(arg)) {
         if (inv.mode != Mode::Calculate && inv.mode != *mode)
             problem = "--encipher, --decipher, --seal and --unseal cannot be used together";
@@ -150,7 +164,7 @@ std::optional<std::string> ReadValueOption(int argc, const char* const* argv, in
         hasValue = true;
     }
     const auto option = InputOptionNamed(name);
-    if (!option && name != "batch" && name != "key-file")
+    if (!option && name != "batch" && name != "key-file" && name != "net")
         return "unknown option '--" + std::string(name) + "'";
     if (!hasValue) {
         if (i + 1 >= argc) return "--" + std::string(name) + " needs a value";
@@ -158,6 +172,16 @@ std::optional<std::string> ReadValueOption(int argc, const char* const* argv, in
     }
     if (option) {
         if (!ApplyOption(inv.request, *option, value)) return OptionProblem(*option, value);
+        inv.incomeGiven = inv.incomeGiven || *option == InputOption::Income;
+        return std::nullopt;
+    }
+    if (name == "net") {
+        inv.net = ParseMoney(value);
+        if (!inv.net) {
+            std::string problem = "--net: ";
+            AppendQuoted(problem, value);
+            return problem + " is not an amount of money";
+        }
         return std::nullopt;
     }
     (name == "batch" ? inv.batchPath : inv.keyPath) = value.data();
@@ -179,8 +203,16 @@ std::optional<std::string> CheckCombination(const Invocation& inv) {
     if (inv.mode == Mode::Calculate) {
         if (inv.keyPath != nullptr)
             return "--key-file goes with --encipher, --decipher, --seal or --unseal";
+        if (inv.year && inv.net) return "--year and --net cannot be used together";
+        if ((inv.year || inv.net) && inv.batchPath != nullptr)
+            return "--batch cannot be used with --year or --net";
+        if (inv.net && inv.incomeGiven) return "--net finds the income: leave out --income";
+        if (inv.year && PeriodsFor(inv.request.frequency) == 0)
+            return "--year needs a frequency with a number of checks a year (weekly, "
+                   "twice-a-month, every-two-weeks or monthly)";
         return std::nullopt;
     }
+    if (inv.year || inv.net) return "--year and --net cannot be used with the cipher or sealing";
     if (inv.keyPath == nullptr)
         return "--encipher, --decipher, --seal and --unseal need --key-file FILE";
     // Standard input carries the text, so it cannot carry the key as well.
@@ -269,15 +301,38 @@ int RunBatchFile(const Invocation& inv, std::FILE* in, CheckedOutput& out, std::
     return status;
 }
 
+int RunYear(const Invocation& inv, CheckedOutput& out, std::FILE* err) {
+    const auto year = ScheduleYear(inv.request);
+    if (!year || year->failedSteps != 0)
+        return Failure(err, "the amounts are out of range; nothing was calculated");
+    std::string text;
+    if (inv.json) {
+        AppendYearJson(text, *year);
+    } else {
+        AppendYearCsv(text, *year);
+    }
+    out.write(text);
+    return kExitOk;
+}
+
 int RunCalculation(const Invocation& inv, CheckedOutput& out, std::FILE* err) {
-    const Outcome outcome = RunOne(inv.request);
+    ParsedRequest request = inv.request;
+    if (inv.net) {
+        const auto gross = GrossForCheck(request, *inv.net);
+        if (!gross) {
+            return Failure(err, "no gross pay up to " + FormatCurrency(kMostGrossSearched) +
+                                    " gives a check of " + FormatCurrency(*inv.net));
+        }
+        request.worksheet.income = *gross;
+    }
+    const Outcome outcome = RunOne(request);
     if (!outcome.error.empty()) {
         Failure(err, outcome.error);
         return outcome.status;
     }
     std::string text;
     if (inv.json) {
-        AppendJson(text, outcome.result, inv.request.worksheet.stateCode, true);
+        AppendJson(text, outcome.result, request.worksheet.stateCode, true);
         text.push_back('\n');
     } else {
         AppendStub(text, outcome.result.rec);
@@ -297,6 +352,7 @@ int Run(const Invocation& inv, std::FILE* in, CheckedOutput& out, std::FILE* err
     }
     if (inv.mode != Mode::Calculate) return RunFileMode(inv, in, out, err);
     if (inv.batchPath != nullptr) return RunBatchFile(inv, in, out, err);
+    if (inv.year) return RunYear(inv, out, err);
     return RunCalculation(inv, out, err);
 }
 

@@ -22,7 +22,7 @@ struct OptionInfo {
     std::string_view refusal;  // what a refused value is not
 };
 
-constexpr std::array<OptionInfo, 19> kOptions{{
+constexpr std::array<OptionInfo, 21> kOptions{{
     {InputOption::Income, "income", kNotMoney},
     {InputOption::Hours, "hours", kNotNumber},
     {InputOption::Rate401k, "401k", kNotNumber},
@@ -42,6 +42,8 @@ constexpr std::array<OptionInfo, 19> kOptions{{
     {InputOption::StatePreTax, "state-pre-tax", kNotYesNo},
     {InputOption::LocalRate, "local-rate", kNotNumber},
     {InputOption::LocalBase, "local-base", "is not a wage base from 0 to 5"},
+    {InputOption::YtdWages, "ytd-wages", "is not an amount of money from 0 up"},
+    {InputOption::ExtraFederal, "extra-federal", "is not an amount of money from 0 up"},
 }};
 
 const OptionInfo& InfoOf(InputOption option) {
@@ -139,6 +141,14 @@ bool TakeCount(std::string_view value, int high, std::int16_t& field) {
     const auto n = WholeNumber(value);
     if (!n || *n < 0 || *n > high) return false;
     field = static_cast<std::int16_t>(*n);
+    return true;
+}
+
+// An amount that cannot be below zero: wages already paid, an extra withholding. Blank counts 0.
+bool TakeAmount(std::string_view value, Currency& field) {
+    std::optional<Currency> amount;
+    if (!ReadMoney(value, amount) || *amount < Currency{}) return false;
+    field = *amount;
     return true;
 }
 
@@ -252,6 +262,14 @@ bool ApplyOption(ParsedRequest& request, InputOption option, std::string_view va
             return ReadNumber(value, request.localRate, std::nullopt);
         case InputOption::LocalBase:
             return TakeCount(value, 5, request.localBase);
+        case InputOption::YtdWages: {
+            Currency amount;
+            if (!TakeAmount(value, amount)) return false;
+            w.ytdWages = amount;
+            return true;
+        }
+        case InputOption::ExtraFederal:
+            return TakeAmount(value, w.extraFederal);
     }
     return false;
 }

@@ -30,6 +30,8 @@ enum class InputOption {
     StatePreTax,
     LocalRate,
     LocalBase,
+    YtdWages,
+    ExtraFederal,
 };
 
 // An input option by its name without the dashes ("income", "state-401k").

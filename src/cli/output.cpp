@@ -241,6 +241,17 @@ constexpr Slot kTotalSlot = EscapedLabel("\n Total Ded: \t");
 constexpr Slot kCheckSlot = EscapedLabel(" Check Amt: \t");
 
 constexpr Slot kStubSlot = Slot{}.add(",\"Stub\":\"");
+constexpr Slot kYtdWagesSlot = Slot{}.add(",\"YtdWages\":\"");
+constexpr Slot kSocialSecurityWagesSlot = Slot{}.add("\",\"SocialSecurityWages\":\"");
+
+// The wages paid earlier in the year and the social security wages of the check, for a check
+// calculated with them: JSON members or CSV cells.
+char* WriteYtdJson(char* p, const CalcResult& result) {
+    p = WriteFixed4Forward(Put(p, kYtdWagesSlot), *result.ytdWages);
+    p = WriteFixed4Forward(Put(p, kSocialSecurityWagesSlot), result.work.SocialSecurityWages);
+    *p++ = '"';
+    return p;
+}
 
 // The pay stub (the text AppendStub makes) escaped, straight into a JSON string: every character
 // of an amount is plain, so only the labels' tabs and the line breaks need escapes.
@@ -285,6 +296,7 @@ char* WriteJson(char* p, const CalcResult& result, int stateCode, bool withStub)
     p = WriteNumbers(p, result.rec, stateCode, [](char* q, int i) {
         return Put(q, kJsonNumberSlots[static_cast<std::size_t>(i)]);
     });
+    if (result.ytdWages) p = WriteYtdJson(p, result);
     if (withStub) {
         p = WriteJsonStub(Put(p, kStubSlot), result.rec, amounts);
         *p++ = '"';
@@ -304,7 +316,7 @@ void AppendJsonError(std::string& out, std::string_view message) {
     out.push_back('}');
 }
 
-void AppendCsvHeader(std::string& out) {
+void AppendCsvHeader(std::string& out, bool withYtd) {
     for (const auto key : kMoneyKeys) {
         out.append(key);
         out.push_back(',');
@@ -313,6 +325,7 @@ void AppendCsvHeader(std::string& out) {
         out.append(key);
         out.push_back(',');
     }
+    if (withYtd) out.append("YtdWages,SocialSecurityWages,");
     out.append("Error\n");
 }
 
@@ -327,6 +340,12 @@ char* WriteCsvRow(char* p, const CalcResult& result, int stateCode) {
         return q;
     });
     *p++ = ',';
+    if (result.ytdWages) {
+        p = WriteFixed4Forward(p, *result.ytdWages);
+        *p++ = ',';
+        p = WriteFixed4Forward(p, result.work.SocialSecurityWages);
+        *p++ = ',';
+    }
     *p++ = '\n';
     return p;
 }
@@ -336,8 +355,8 @@ void AppendCsvRow(std::string& out, const CalcResult& result, int stateCode) {
     out.append(row, WriteCsvRow(row, result, stateCode));
 }
 
-void AppendCsvError(std::string& out, std::string_view message) {
-    out.append(kMoneyKeys.size() + kNumberKeys.size(), ',');
+void AppendCsvError(std::string& out, std::string_view message, bool withYtd) {
+    out.append(kMoneyKeys.size() + kNumberKeys.size() + (withYtd ? 2 : 0), ',');
     out.push_back('"');
     for (const char c : message) {
         if (c == '"') out.push_back('"');

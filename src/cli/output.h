@@ -19,11 +19,13 @@ char* WriteJson(char* p, const CalcResult& result, int stateCode, bool withStub)
 // {"Error":"..."} for a batch row that could not run.
 void AppendJsonError(std::string& out, std::string_view message);
 
-// The CSV header and rows of the batch mode: the JSON keys but the stub, then Error.
-void AppendCsvHeader(std::string& out);
+// The CSV header and rows of the batch mode: the JSON keys but the stub, then Error. A batch with
+// a ytd-wages column has the YtdWages and SocialSecurityWages columns before Error; its rows
+// then all carry them.
+void AppendCsvHeader(std::string& out, bool withYtd = false);
 void AppendCsvRow(std::string& out, const CalcResult& result, int stateCode);
 char* WriteCsvRow(char* p, const CalcResult& result, int stateCode);
-void AppendCsvError(std::string& out, std::string_view message);
+void AppendCsvError(std::string& out, std::string_view message, bool withYtd = false);
 
 // A JSON string of the text. The output is always valid UTF-8: a byte that is not part of a
 // well-formed UTF-8 character is written as \u00XX, the character with the byte's number (so a
