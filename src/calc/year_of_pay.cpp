@@ -36,7 +36,42 @@ void AddTo(YearCheck& total, const YearCheck& check) {
     total.socialSecurityWages += check.socialSecurityWages;
 }
 
+void AppendCsvLine(std::string& out, const std::string& first, const YearCheck& check) {
+    out.append(first);
+    for (const YearColumn& column : YearColumns()) {
+        out.push_back(',');
+        AppendFixed4(out, check.*column.amount);
+    }
+    out.push_back('\n');
+}
+
 }  // namespace
+
+const std::vector<YearColumn>& YearColumns() {
+    static const std::vector<YearColumn> columns{
+        {"GrossPay", &YearCheck::grossPay},
+        {"FederalTax", &YearCheck::federalTax},
+        {"SocialSecurityTax", &YearCheck::socialSecurityTax},
+        {"MedicareTax", &YearCheck::medicareTax},
+        {"StateTax", &YearCheck::stateTax},
+        {"LocalTax", &YearCheck::localTax},
+        {"TotalDeductions", &YearCheck::totalDeductions},
+        {"CheckAmount", &YearCheck::checkAmount},
+        {"YtdGross", &YearCheck::ytdGross},
+        {"YtdSocialSecurityTax", &YearCheck::ytdSocialSecurityTax},
+    };
+    return columns;
+}
+
+void AppendYearCsv(std::string& out, const YearOfPay& year) {
+    out.append("Check");
+    for (const YearColumn& column : YearColumns())
+        out.append(",").append(column.name);
+    out.push_back('\n');
+    for (const YearCheck& check : year.checks)
+        AppendCsvLine(out, std::to_string(check.number), check);
+    AppendCsvLine(out, "Total", year.total);
+}
 
 std::optional<YearOfPay> ScheduleYear(const ParsedRequest& request) {
     const int periods = PeriodsFor(request.frequency);
@@ -81,8 +116,13 @@ std::optional<Currency> CheckAmountFor(ParsedRequest request, Currency gross) {
 }
 
 std::optional<Currency> GrossForCheck(const ParsedRequest& request, Currency wanted) {
+    return GrossForCheck([&request](Currency gross) { return CheckAmountFor(request, gross); },
+                         wanted);
+}
+
+std::optional<Currency> GrossForCheck(const CheckAmountAt& checkAmountAt, Currency wanted) {
     const auto reaches = [&](Currency gross) {
-        const auto net = CheckAmountFor(request, gross);
+        const auto net = checkAmountAt(gross);
         return net && *net >= wanted;
     };
     // Counted in cents, so every gross tried is a whole number of cents.

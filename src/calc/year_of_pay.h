@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "calc/one_shot.h"
@@ -45,6 +47,17 @@ struct YearOfPay {
 // a number of checks a year (a bonus).
 std::optional<YearOfPay> ScheduleYear(const ParsedRequest& request);
 
+// The schedule's columns after "Check", in their order: the name and the amount of a check.
+struct YearColumn {
+    const char* name;
+    Currency YearCheck::*amount;
+};
+const std::vector<YearColumn>& YearColumns();
+
+// The year's schedule as CSV: a header, one line per check and a last "Total" line with the
+// year's sums; amounts with four decimals as the batch writes them.
+void AppendYearCsv(std::string& out, const YearOfPay& year);
+
 // The most gross pay of one check the search for a check amount looks at.
 inline constexpr Currency kMostGrossSearched = 1'000'000'000_usd;
 
@@ -55,6 +68,11 @@ inline constexpr Currency kMostGrossSearched = 1'000'000'000_usd;
 // and, one cent less, one below it; no smaller gross within kNetScanCents below it reaches wanted.
 inline constexpr int kNetScanCents = 1000;
 std::optional<Currency> GrossForCheck(const ParsedRequest& request, Currency wanted);
+
+// The same search over any calculation: checkAmountAt gives the check amount at a gross pay, or
+// nothing when the amounts leave the money range.
+using CheckAmountAt = std::function<std::optional<Currency>(Currency gross)>;
+std::optional<Currency> GrossForCheck(const CheckAmountAt& checkAmountAt, Currency wanted);
 
 // The check amount of the request with the gross pay given; nothing when the amounts leave the
 // money range.

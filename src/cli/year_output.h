@@ -6,11 +6,8 @@
 
 namespace qm::cli {
 
-// The year's schedule as CSV: a header, one line per check and a last "Total" line with the
-// year's sums; amounts with four decimals as the batch writes them.
-void AppendYearCsv(std::string& out, const YearOfPay& year);
-
-// The same as one JSON object: {"checks":[{...}],"total":{...}}.
+// The year's schedule as one JSON object: {"checks":[{...}],"total":{...}}, each check with the
+// members of the CSV columns (AppendYearCsv), the amounts as texts with four decimals.
 void AppendYearJson(std::string& out, const YearOfPay& year);
 
 }  // namespace qm::cli
