@@ -100,6 +100,17 @@ inline constexpr SettingKey kStateAdditionalOnClose{
     kSettingsSection, "StateAdditional", "",
     "StateAdditional when the state options screen closed; never read."};
 
+// ---- "Settings": the Year of Pay screen's own inputs, stored by its Calculate ----
+
+inline constexpr SettingKey kYtdWages{
+    kSettingsSection, "YtdWages", "0",
+    "\"Wages so far this year\" of the Year of Pay screen as a plain money text (0 to "
+    "1,000,000,000); restores the box."};
+inline constexpr SettingKey kExtraFederal{
+    kSettingsSection, "ExtraFederal", "0",
+    "\"Extra federal withholding per check\" of the Year of Pay screen as a plain money text "
+    "(0 to 1,000,000,000); restores the box."};
+
 // ---- "StateInfo": the state options screen ----
 
 inline constexpr SettingKey kStateDependents{
@@ -153,6 +164,8 @@ inline constexpr std::array kAll{
     kStateDependentsOnClose,
     kStatePercentOnClose,
     kStateAdditionalOnClose,
+    kYtdWages,
+    kExtraFederal,
     kStateDependents,
     kStatePercent,
     kStateAdditional,
