@@ -207,9 +207,10 @@ std::optional<std::string> CheckCombination(const Invocation& inv) {
         if ((inv.year || inv.net) && inv.batchPath != nullptr)
             return "--batch cannot be used with --year or --net";
         if (inv.net && inv.incomeGiven) return "--net finds the income: leave out --income";
-        if (inv.year && PeriodsFor(inv.request.frequency) == 0)
+        if (inv.year && PeriodsFor(inv.request.frequency) == 0) {
             return "--year needs a frequency with a number of checks a year (weekly, "
                    "twice-a-month, every-two-weeks or monthly)";
+        }
         return std::nullopt;
     }
     if (inv.year || inv.net) return "--year and --net cannot be used with the cipher or sealing";
