@@ -1,5 +1,6 @@
-// The worksheet's restore of stored inputs from a hostile settings store: every number that
-// comes back lies in its range, and every box text is one the box can read.
+// The worksheet's restore of stored inputs and the state options' restore, from a hostile settings
+// store: every number that comes back lies in its range, and every box text is one the box can
+// read.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -52,5 +53,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const std::string* number : {&in.rate401k, &in.hours})
         Check(qm::ParseNumber(*number).has_value());
+
+    const qm::RestoredStateInfo state = qm::RestoreStateInfo(store);
+    Check(state.dependents >= 0 && state.dependents <= 99);
+    Check(state.percent >= 0 && state.percent <= 999);
+    Check(state.table >= 0 && state.table <= 9);
+    Check(state.rate >= 0 && state.rate <= 4);
+    Check(state.specialValue >= 0 && state.specialValue <= 999);
+    // The amount is one the amount box reads: its text as stored, or 0.
+    const auto amount = qm::ParseMoney(store.read("StateInfo", "staAdd", "0"));
+    Check(state.additional == amount.value_or(qm::Currency{}));
     return 0;
 }

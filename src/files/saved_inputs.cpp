@@ -28,13 +28,19 @@ constexpr int kLastStateIndex = 41;       // "No State" and the 41 jurisdictions
 constexpr int kLastExemptionsIndex = 15;  // the exemptions list holds 0 to 15
 constexpr int kLastFrequency = kBonus;
 constexpr int kLastFilingStatus = 1;  // married or single
-constexpr int kLastSpecialValue = 999;
+constexpr int kLastSpecialValue = kLastStateSpecialValue;
 constexpr double kMostPercent = 100;  // the 401(k) and local percentages
 constexpr double kMostHours = 744;    // every hour of a 31-day month
 
 bool NumberInRange(const std::string& text, double most) {
     const auto v = ParseNumber(text);
     return v && *v >= 0 && *v <= most;
+}
+
+// A stored count within 0 to last, or the key's default.
+std::int16_t CountOrDefault(const SettingsStore& store, const SettingKey& key, int last) {
+    if (const auto v = ParseCount(store.read(key)); v && *v >= 0 && *v <= last) return *v;
+    return ParseCount(key.defaultValue).value_or(0);
 }
 
 bool MoneyInRange(const std::string& text) {
@@ -83,6 +89,18 @@ RestoredInputs RestoreInputs(const SettingsStore& store) {
     in.stateSpecialValue =
         count(kStateSpecialValue, kStateSpecialValue.defaultValue, kLastSpecialValue);
     return in;
+}
+
+RestoredStateInfo RestoreStateInfo(const SettingsStore& store) {
+    using namespace keys;
+    RestoredStateInfo info;
+    info.dependents = CountOrDefault(store, kStateDependents, kLastStateDependents);
+    info.percent = CountOrDefault(store, kStatePercent, kLastStatePercent);
+    info.table = CountOrDefault(store, kStateTable, kLastStateTable);
+    info.rate = CountOrDefault(store, kStateRate, kLastStateRate);
+    info.specialValue = CountOrDefault(store, kStateSpecialValue, kLastStateSpecialValue);
+    info.additional = ParseMoney(store.read(kStateAdditional)).value_or(Currency{});
+    return info;
 }
 
 }  // namespace qm

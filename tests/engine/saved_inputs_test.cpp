@@ -123,5 +123,43 @@ TEST(SavedInputs, NumbersOutOfRangeCountAsMissing) {
     EXPECT_EQ(edge.rate401k, "100");
 }
 
+// The state options: a stored value the screen could not have set counts as missing (0). A file
+// holding staExmp=30000 once gave Arizona a state tax of $16,920.00 on a $500 check.
+TEST(SavedInputs, StateOptionsOutsideWhatTheScreenSetsCountAsMissing) {
+    struct Case {
+        const char* key;
+        const char* value;
+        std::int16_t RestoredStateInfo::*field;
+        std::int16_t expected;
+    };
+    const Case cases[] = {
+        {"staExmp", "30000", &RestoredStateInfo::percent, 0},
+        {"staExmp", "-1", &RestoredStateInfo::percent, 0},
+        {"staExmp", "999", &RestoredStateInfo::percent, 999},
+        {"staExmp", "twenty", &RestoredStateInfo::percent, 0},
+        {"staDeps", "100", &RestoredStateInfo::dependents, 0},
+        {"staDeps", "-2", &RestoredStateInfo::dependents, 0},
+        {"staDeps", "99", &RestoredStateInfo::dependents, 99},
+        {"staMarried", "10", &RestoredStateInfo::table, 0},
+        {"staMarried", "-1", &RestoredStateInfo::table, 0},
+        {"staMarried", "9", &RestoredStateInfo::table, 9},
+        {"staRate", "5", &RestoredStateInfo::rate, 0},
+        {"staRate", "4", &RestoredStateInfo::rate, 4},
+        {"MMethod", "1000", &RestoredStateInfo::specialValue, 0},
+        {"MMethod", "55", &RestoredStateInfo::specialValue, 55},
+    };
+    for (const Case& c : cases) {
+        MemorySettingsStore store;
+        store.write("StateInfo", c.key, c.value);
+        EXPECT_EQ(RestoreStateInfo(store).*c.field, c.expected) << c.key << "=" << c.value;
+    }
+
+    MemorySettingsStore store;
+    store.write("StateInfo", "staAdd", "lots");
+    EXPECT_EQ(RestoreStateInfo(store).additional, Currency{});
+    store.write("StateInfo", "staAdd", "$1,234.50");
+    EXPECT_EQ(RestoreStateInfo(store).additional, Currency::fromRaw(12345000));
+}
+
 }  // namespace
 }  // namespace qm

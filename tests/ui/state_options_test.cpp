@@ -145,6 +145,36 @@ class StateOptionsTest : public QObject, ProgramFixture {
         QCOMPARE(listText(), QStringLiteral("28"));
     }
 
+    // A settings file holding values the screen cannot set: they count as missing, at start
+    // and when the screen opens, so neither the stub nor the next Accept takes them.
+    void storedValuesOutsideTheScreensRangesAreNotUsed() {
+        SettingsStore& store = *run_->settings;
+        store.write("Settings", "State", "2");
+        store.write("StateInfo", "staExmp", "30000");
+        store.write("StateInfo", "staDeps", "500");
+        store.write("StateInfo", "staMarried", "40");
+        store.write("StateInfo", "staRate", "9");
+        store.write("StateInfo", "staAdd", "lots");
+        start();
+        QCOMPARE(run_->record.StatePercent, std::int16_t{0});
+        QCOMPARE(run_->record.StateDependents, std::int16_t{0});
+        QCOMPARE(run_->record.StateTable, std::int16_t{0});
+        QCOMPARE(run_->record.StateRate, std::int16_t{0});
+        TypeInto(sheet(), "txtIncome", "500");
+        Click(sheet(), "cmdToolBar_0");
+        QVERIFY2(Display(sheet()).contains("State Tax: \t$0.00"), qPrintable(Display(sheet())));
+
+        chooseItem("StateInfo");
+        QWidget* s = screen();
+        QVERIFY(s != nullptr);
+        QCOMPARE(Find<QComboBox>(s, "cboDeps")->currentText(), QStringLiteral("0"));
+        Click(s, "cmdAccept");
+        QCOMPARE(stored("StateInfo", "staDeps"), std::string("0"));
+        QCOMPARE(stored("StateInfo", "staMarried"), std::string("0"));
+        QCOMPARE(stored("StateInfo", "staRate"), std::string("0"));
+        QCOMPARE(run_->record.StateTable, std::int16_t{0});
+    }
+
     void mississippiStatusesFillAndRelabelTheAmount() {
         start();
         chooseItem("StateInfo");

@@ -14,6 +14,7 @@
 
 #include "core/currency.h"
 #include "core/pay_record.h"
+#include "files/saved_inputs.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "states/state_procedures.h"
@@ -372,17 +373,15 @@ const StateSetup* SetupOf(int stateCode) {
 }
 
 void RestoreStateOptions(PayRecord& rec, const SettingsStore& store) {
-    // A value that is absent or cannot be read leaves its field as it is, as Accept would.
-    const auto count = [&](const SettingKey& key, std::int16_t& field) {
-        if (const auto n = ParseCount(store.read(key))) field = *n;
-    };
-    count(keys::kStateDependents, rec.StateDependents);
-    count(keys::kStatePercent, rec.StatePercent);
-    count(keys::kStateRate, rec.StateRate);
-    count(keys::kStateTable, rec.StateTable);
-    count(keys::kStateSpecialValue, rec.StateSpecialValue);
-    if (const auto amount = ParseMoney(store.read(keys::kStateAdditional)))
-        rec.StateAdditional = *amount;
+    // A stored value the screen could not have set (a damaged or hand-edited file) counts as
+    // missing, so it is neither used nor written back by the next Accept.
+    const RestoredStateInfo info = RestoreStateInfo(store);
+    rec.StateDependents = info.dependents;
+    rec.StatePercent = info.percent;
+    rec.StateRate = info.rate;
+    rec.StateTable = info.table;
+    rec.StateSpecialValue = info.specialValue;
+    rec.StateAdditional = info.additional;
 }
 
 StateOptions::StateOptions(Session& session, int stateCode, QWidget* parent)
@@ -463,22 +462,20 @@ void StateOptions::load(int stateCode) {
     }
     setUpState(cboState_->currentIndex());
 
-    const auto deps = ParseCount(store.read(keys::kStateDependents));
-    cboDeps_->setCurrentText(deps && *deps >= 0 && *deps < 100 ? QString::number(*deps)
-                                                               : QStringLiteral("0"));
+    // Only values the screen could have set come back (see RestoreStateInfo).
+    const RestoredStateInfo stored = RestoreStateInfo(store);
+    cboDeps_->setCurrentText(QString::number(stored.dependents));
     // One stored number serves every state: it is shown only where this state's list offers it.
     // The county rate and special exemptions show the value in use instead.
     const StateSetup* row = setup();
     if (row == nullptr || !row->listIsSpecialValue) {
-        const QString percent = Q(store.read(keys::kStatePercent));
+        const QString percent = QString::number(stored.percent);
         if (cboSpecialDeps_->findText(percent) >= 0) setListText(percent);
     }
     mskAdditional_->setEntry(Q(store.read(keys::kStateAdditional)));
 
-    if (row == nullptr || !row->statusFromFederal) {
-        if (const auto table = ParseCount(store.read(keys::kStateTable))) rec.StateTable = *table;
-    }
-    if (const auto rate = ParseCount(store.read(keys::kStateRate))) rate_ = *rate;
+    if (row == nullptr || !row->statusFromFederal) rec.StateTable = stored.table;
+    rate_ = stored.rate;
     chkExemp_[0]->setChecked(store.read(keys::kConformity401k) != "N");
     chkExemp_[1]->setChecked(store.read(keys::kConformityPreTax) != "N");
 
