@@ -32,7 +32,7 @@ constexpr std::string_view kUsage =
     "  --401k TEXT              401(k) percentage (\"6\" or \"0.06\")\n"
     "  --pre-tax TEXT           amount free of income tax\n"
     "  --pre-fica TEXT          amount free of FICA and income tax\n"
-    "  --exemptions TEXT        number of exemptions (not a number counts 0)\n"
+    "  --exemptions TEXT        number of exemptions, 0-999 (not a number counts 0)\n"
     "  --frequency F            0-4 or weekly, twice-a-month, every-two-weeks, monthly, bonus\n"
     "  --status S               0-2 or married, single, married-claiming-single\n"
     "  --state S                0-41 or the state as listed (\"No State\", \"Dist of Columbia\")\n"

@@ -28,7 +28,7 @@ constexpr std::array<OptionInfo, 21> kOptions{{
     {InputOption::Rate401k, "401k", kNotNumber},
     {InputOption::PreTax, "pre-tax", kNotMoney},
     {InputOption::PreFica, "pre-fica", kNotMoney},
-    {InputOption::Exemptions, "exemptions", {}},
+    {InputOption::Exemptions, "exemptions", "is not a whole number from 0 to 999"},
     {InputOption::Frequency, "frequency", "is not a pay frequency"},
     {InputOption::Status, "status", "is not a filing status"},
     {InputOption::State, "state", "is not a state code (0-41) or a state as listed"},
@@ -119,11 +119,23 @@ bool ReadNumber(std::string_view value, std::optional<double>& box,
     return true;
 }
 
-// The exemptions box takes any text; a text that is not a number counts 0.
-std::int16_t Exemptions(std::string_view value) {
-    if (const int digits = ShortDigits(value); digits >= 0)
-        return static_cast<std::int16_t>(digits);
-    return ParseCount(value).value_or(0);
+// The exemptions box offers 0 to 15 and takes up to 999 typed; a negative number cannot be typed
+// into it. A number outside that range is refused; a text that is not a number counts 0, as the
+// calculation reads the box.
+constexpr int kMostExemptions = 999;
+
+std::optional<std::int16_t> Exemptions(std::string_view value) {
+    std::optional<std::int16_t> count;
+    if (const int digits = ShortDigits(value); digits >= 0) {
+        count = static_cast<std::int16_t>(std::min(digits, kMostExemptions + 1));
+    } else if (const auto number = ParseNumber(value)) {
+        count = ParseCount(value);
+        if (!count) return std::nullopt;  // a number too large for a count
+    } else {
+        return std::int16_t{0};
+    }
+    if (*count < 0 || *count > kMostExemptions) return std::nullopt;
+    return count;
 }
 
 std::optional<std::int16_t> StateCode(std::string_view value) {
@@ -226,9 +238,11 @@ bool ApplyOption(ParsedRequest& request, InputOption option, std::string_view va
             return ReadMoney(value, w.preTax);
         case InputOption::PreFica:
             return ReadMoney(value, w.preFica);
-        case InputOption::Exemptions:
-            w.exemptions = Exemptions(value);
-            return true;
+        case InputOption::Exemptions: {
+            const auto count = Exemptions(value);
+            if (count) w.exemptions = *count;
+            return count.has_value();
+        }
         case InputOption::Frequency:
             return TakeCode(CodeOf(value, kFrequencyNames), request.frequency);
         case InputOption::Status:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string_view>
 
 #include "support/run_calc.h"
 
@@ -128,6 +129,12 @@ TEST(Cli, UsageErrorsNameTheOption) {
         {{"--state", "Massachusetts"}, "--state: 'Massachusetts' is not a state code"},
         {{"--state-401k", "yes"}, "--state-401k: 'yes' is not Y or N"},
         {{"--local-base", "6"}, "--local-base: '6' is not a wage base from 0 to 5"},
+        // The exemptions box takes 0 to 999 and no sign: -1 once changed Wisconsin's withholding.
+        {{"--exemptions", "-1"}, "--exemptions: '-1' is not a whole number from 0 to 999"},
+        {{"--exemptions", "1000"}, "--exemptions: '1000' is not a whole number from 0 to 999"},
+        {{"--exemptions", "40000"}, "--exemptions: '40000' is not a whole number from 0 to 999"},
+        {{"--state-dependents", "100"}, "--state-dependents: '100' is not a whole number"},
+        {{"--state-table", "-1"}, "--state-table: '-1' is not a state status from 0 to 9"},
         {{"--income"}, "--income needs a value"},
         {{"--encipher"}, "--unseal need --key-file FILE"},
         {{"--seal", "--decipher"}, "cannot be used together"},
@@ -142,6 +149,18 @@ TEST(Cli, UsageErrorsNameTheOption) {
     const auto header = RunCalc({"--batch", "-"}, "income,salary\n1,2\n");
     EXPECT_EQ(header.status, 2);
     EXPECT_NE(header.err.find("unknown column 'salary'"), std::string::npos);
+}
+
+TEST(Cli, ExemptionsTakeWhatTheBoxTakes) {
+    // The ends of the range, and a text that is not a number, which counts 0 as in the box.
+    const auto none = RunCalc({"--income", "500", "--exemptions", "0"});
+    for (const char* value : {"0", "15", "999", "none", ""}) {
+        const auto run = RunCalc({"--income", "500", "--exemptions", value});
+        EXPECT_EQ(run.status, 0) << value << ": " << run.err;
+        if (std::string_view(value) == "none" || std::string_view(value).empty()) {
+            EXPECT_EQ(run.out, none.out) << value;
+        }
+    }
 }
 
 TEST(Cli, AmountsOutOfRangeAreRefusedNotPrinted) {
