@@ -1,4 +1,5 @@
 // The settings file: sections as groups, values as written, readable by its owner only.
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -31,6 +32,29 @@ class SettingsStoreTest : public QObject {
 
         QSettings ini(path, QSettings::IniFormat);
         QCOMPARE(ini.value("Settings/401k").toString(), QStringLiteral("0.06"));
+    }
+
+    // Two instances of the program over one file. B's copy of a value, read before A wrote
+    // another, is stale: B writing the value it read must still reach the file. (Stores of one
+    // process share their copy of the file, so A is another process: its write is made here.)
+    void aWriteOfTheValueReadReachesTheFileAnotherInstanceChanged() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Quillmark98.ini");
+        const auto writeFile = [&](const QByteArray& bytes) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(bytes), bytes.size());
+        };
+        const auto readFile = [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        writeFile("[Settings]\nIncAmt=500\n");
+        QtSettingsStore b(path);
+        QCOMPARE(b.read("Settings", "IncAmt", "0"), std::string("500"));
+        writeFile("[Settings]\nIncAmt=111\n");  // A
+        b.write("Settings", "IncAmt", "500");
+        QCOMPARE(readFile(), QByteArray("[Settings]\nIncAmt=500\n"));
     }
 
     void fileIsForItsOwnerOnly() {
