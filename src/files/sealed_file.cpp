@@ -93,6 +93,7 @@ SealResult OpenSealed(std::string_view sealed, const unsigned char (&key)[kSeale
 }
 
 SealResult SealBytes(std::string_view plain, std::string_view passphrase) {
+    if (passphrase.empty()) return {SealError::kEmptyPassphrase, {}};
     if (plain.size() > kMaxStubFileBytes) return {SealError::kTooLarge, {}};
     if (!Ready()) return {SealError::kNoMemory, {}};
     std::string out(kSealedHeaderBytes + plain.size() + kSealedTagBytes, '\0');
@@ -121,6 +122,7 @@ SealResult SealBytes(std::string_view plain, std::string_view passphrase) {
 }
 
 SealResult UnsealBytes(std::string_view sealed, std::string_view passphrase) {
+    if (passphrase.empty()) return {SealError::kEmptyPassphrase, {}};
     SealedHeader h;
     if (const SealError e = ReadSealedHeader(sealed, h); e != SealError::kNone) return {e, {}};
     if (!Ready()) return {SealError::kNoMemory, {}};
@@ -148,6 +150,8 @@ std::string DescribeSealError(SealError error) {
             return "The file is larger than 1 MiB, so it is not a pay stub.";
         case SealError::kNoMemory:
             return "There is not enough memory to derive the key from the passphrase.";
+        case SealError::kEmptyPassphrase:
+            return "The passphrase is empty. Sealing takes a passphrase of at least one character.";
         case SealError::kNone:
             break;
     }

@@ -34,9 +34,20 @@ TEST_F(SealedFile, RoundTripsWithThePassphrase) {
     // Salt and nonce are new for every file, so the same stub never seals the same way twice.
     const auto again = qm::SealBytes(kStub, "pass phrase");
     EXPECT_NE(again.bytes.substr(17, 40), sealed_->substr(17, 40));
-    // An empty stub and an empty passphrase are allowed.
-    const auto empty = qm::SealBytes("", "");
-    EXPECT_EQ(qm::UnsealBytes(empty.bytes, "").bytes, "");
+    // An empty stub is allowed.
+    const auto empty = qm::SealBytes("", "pass phrase");
+    EXPECT_EQ(qm::UnsealBytes(empty.bytes, "pass phrase").bytes, "");
+}
+
+// A passphrase of no characters protects nothing: refused for sealing and opening alike.
+TEST_F(SealedFile, AnEmptyPassphraseIsRefused) {
+    const auto sealed = qm::SealBytes(kStub, "");
+    EXPECT_EQ(sealed.error, SealError::kEmptyPassphrase);
+    EXPECT_EQ(sealed.bytes, "");
+    const auto opened = qm::UnsealBytes(*sealed_, "");
+    EXPECT_EQ(opened.error, SealError::kEmptyPassphrase);
+    EXPECT_EQ(opened.bytes, "");
+    EXPECT_NE(qm::DescribeSealError(SealError::kEmptyPassphrase).find("empty"), std::string::npos);
 }
 
 TEST_F(SealedFile, WrongPassphraseOrAnyChangedByteIsRefused) {

@@ -61,6 +61,22 @@ class StubFilesTest : public QObject, WorksheetFixture {
         QVERIFY(!info.isFile() && info.exists());
     }
 
+    // An empty passphrase sealed a stub that anyone could open.
+    void saveEncryptedRefusesAnEmptyPassphrase() {
+        run_->session->askPassphrase = [](QWidget*, const QString&, const QString&) {
+            return std::optional<QString>(QString());
+        };
+        MainWorksheet* w = openWorksheet();
+        TypeInto(w, "txtIncome", "500");
+        Click(w, "cmdToolBar_0");
+        run_->nextPath = run_->dir.filePath("sealed.pay");
+        QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!QFile::exists(run_->nextPath));
+        QCOMPARE(run_->messages.size(), 1);
+        QVERIFY2(run_->messages[0].contains("The passphrase is empty"),
+                 qPrintable(run_->messages[0]));
+    }
+
     void sealedStubRoundTripsAndRefusesWrongPassphraseOrChange() {
         QStringList answers;
         run_->session->askPassphrase = [&](QWidget*, const QString&,
