@@ -1,5 +1,8 @@
 #include "cli/cli.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -16,6 +19,7 @@
 #include "cli/year_output.h"
 #include "files/cipher.h"
 #include "files/sealed_file.h"
+#include "files/stub_file.h"
 
 namespace qm::cli {
 
@@ -67,9 +71,12 @@ constexpr std::string_view kUsage =
     "                           users could see it, nor from standard input, which carries\n"
     "                           the text; at most 1024 bytes are read)\n"
     "  The cipher only scrambles the text against casual eyes; it is not protection.\n"
+    "  Standard input holds at most a pay stub: 1 MiB of text (its enciphered or sealed form\n"
+    "  for --decipher and --unseal).\n"
     "\n"
     "Sealing (protection: Argon2id and XChaCha20-Poly1305, as Quillmark's Save Encrypted):\n"
     "  --seal --key-file FILE     seal standard input with the passphrase on FILE's first line\n"
+    "                           (which must not be empty)\n"
     "  --unseal --key-file FILE   open a sealed file; a wrong passphrase or a changed byte is\n"
     "                           refused with status 1\n"
     "\n"
@@ -250,8 +257,54 @@ bool ReadKey(const char* path, std::string& key, std::string& problem) {
     return ok;
 }
 
+// Whether path names the file standard input reads (the same device and inode): /dev/stdin,
+// /proc/self/fd/0, or the file redirected to it. Read as the key, its first line would be taken
+// from the text, and the rest sealed without it.
+bool IsStandardInput(const char* path, std::FILE* in) {
+    struct stat key {};
+    struct stat input {};
+    return ::stat(path, &key) == 0 && ::fstat(fileno(in), &input) == 0 &&
+           key.st_dev == input.st_dev && key.st_ino == input.st_ino;
+}
+
+// The most standard input may hold for each mode: a pay stub file's limit, as plain text, as
+// its enciphered form (with a line break an editor added) or sealed.
+std::size_t InputLimit(Mode mode) {
+    constexpr std::size_t stub = kMaxStubFileBytes;
+    switch (mode) {
+        case Mode::Decipher:
+            return stub + (stub + 2) / 3 + 2;
+        case Mode::Unseal:
+            return stub + kSealedHeaderBytes + kSealedTagBytes;
+        case Mode::Encipher:
+        case Mode::Seal:
+        case Mode::Calculate:
+            break;
+    }
+    return stub;
+}
+
+enum class InputRead { kDone, kTooLarge, kFailed };
+
+// Reads standard input whole, but never more than one byte past the limit: a larger (or endless)
+// input is refused without being held in memory.
+InputRead ReadAtMost(std::FILE* in, std::size_t limit, std::string& text) {
+    errno = 0;
+    char chunk[1 << 16];
+    for (;;) {
+        const std::size_t want = std::min(sizeof chunk, limit + 1 - text.size());
+        const std::size_t n = std::fread(chunk, 1, want, in);
+        text.append(chunk, n);
+        if (text.size() > limit) return InputRead::kTooLarge;
+        if (n < want) return std::ferror(in) != 0 ? InputRead::kFailed : InputRead::kDone;
+    }
+}
+
 // The text from standard input turned by the cipher or the sealing, to standard output.
 int RunFileMode(const Invocation& inv, std::FILE* in, CheckedOutput& out, std::FILE* err) {
+    // Standard input carries the text, so it cannot carry the key as well, under any name.
+    if (IsStandardInput(inv.keyPath, in))
+        return UsageError(err, "--key-file needs a file: standard input carries the text");
     std::string key, problem;
     if (!ReadKey(inv.keyPath, key, problem)) {
         WipeSecret(key);
@@ -259,9 +312,18 @@ int RunFileMode(const Invocation& inv, std::FILE* in, CheckedOutput& out, std::F
                        "cannot read the key file '" + std::string(inv.keyPath) + "': " + problem);
     }
     std::string text;
-    if (!ReadAll("-", in, text)) {
-        WipeSecret(key);
-        return Failure(err, "cannot read standard input");
+    const std::size_t limit = InputLimit(inv.mode);
+    switch (ReadAtMost(in, limit, text)) {
+        case InputRead::kDone:
+            break;
+        case InputRead::kTooLarge:
+            WipeSecret(key);
+            return Failure(err, "standard input holds more than a pay stub can (" +
+                                    std::to_string(limit) +
+                                    " bytes); it was not read further and nothing was written");
+        case InputRead::kFailed:
+            WipeSecret(key);
+            return Failure(err, "cannot read standard input: " + SystemReason());
     }
     int status = kExitOk;
     switch (inv.mode) {
