@@ -14,6 +14,7 @@
 
 #include "ui/shell/main_window.h"
 #include "ui/startup/app_icon.h"
+#include "ui/startup/icon_engines.h"
 #include "ui/widgets/controls.h"
 #include "ui_test_main.h"
 #include "ui_test_support.h"
