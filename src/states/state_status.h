@@ -20,6 +20,9 @@ enum class StateStatus : std::int16_t {
                                   // "Claimed as Dependent by Another"
 };
 
+// How many status options there are (Single .. HeadOfHousehold).
+inline constexpr int kStateStatusCount = 10;
+
 constexpr std::int16_t CodeOf(StateStatus status) {
     return static_cast<std::int16_t>(status);
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QtTest>
+#include <string_view>
 
 #include "ui/widgets/controls.h"
 #include "ui/widgets/money_edit.h"
@@ -15,22 +16,106 @@ namespace qm::ui::test {
 
 namespace {
 using K = ControlKind;
-constexpr ControlSpec kTable[] = {
-    {"lblPay", K::kLabel, {150, 150}, "&Pay", "", "txtPay"},
-    {"txtPay", K::kMoneyBox, {1500, 150, 1200, 285}, "Pay", "Enter the pay."},
-    {"pnlCheck", K::kPanel, {150, 600, 3000, 900}, "Check 1"},
-    {"optKind_0", K::kOption, {45, 45, 1000, 255}, "Weekly", "", {}, "pnlCheck", "kind"},
-    {"optKind_1", K::kOption, {45, 345, 1000, 255}, "Monthly", "", {}, "pnlCheck", "kind"},
-    {"chkMore_0", K::kCheck, {150, 1650, 1500, 255}, "Bonus", "", {}, {}, "more"},
-    {"chkMore_1", K::kCheck, {1650, 1650, 1500, 255}, "Tips", "", {}, {}, "more"},
-    {"txtTotal", K::kResult, {150, 2100, 1200, 285}, "Total", "", {}, {}, {}, kHidden},
+constexpr ControlRow kTable[] = {
+    {.name = "lblPay",
+     .kind = K::kLabel,
+     .place = {150, 150},
+     .caption = "&Pay",
+     .buddy = "txtPay"},
+    {.name = "txtPay",
+     .kind = K::kMoneyBox,
+     .place = {1500, 150, 1200, 285},
+     .caption = "Pay",
+     .hint = "Enter the pay."},
+    {.name = "pnlCheck", .kind = K::kPanel, .place = {150, 600, 3000, 900}, .caption = "Check 1"},
+    {.name = "optKind_0",
+     .kind = K::kOption,
+     .place = {45, 45, 1000, 255},
+     .caption = "Weekly",
+     .parent = "pnlCheck",
+     .group = "kind"},
+    {.name = "optKind_1",
+     .kind = K::kOption,
+     .place = {45, 345, 1000, 255},
+     .caption = "Monthly",
+     .parent = "pnlCheck",
+     .group = "kind"},
+    {.name = "chkMore_0",
+     .kind = K::kCheck,
+     .place = {150, 1650, 1500, 255},
+     .caption = "Bonus",
+     .group = "more"},
+    {.name = "chkMore_1",
+     .kind = K::kCheck,
+     .place = {1650, 1650, 1500, 255},
+     .caption = "Tips",
+     .group = "more"},
+    {.name = "txtTotal",
+     .kind = K::kResult,
+     .place = {150, 2100, 1200, 285},
+     .caption = "Total",
+     .flags = kHidden},
 };
+
+// A flag, buddy or group a kind does not take is refused while the table compiles (BuildScreen's
+// ControlTable checks each row with RowFits); these are the rows it refuses and takes.
+struct FitCase {
+    ControlRow row;
+    bool fits;
+};
+constexpr FitCase kFitCases[] = {
+    {{.name = "lbl", .kind = K::kLabel, .flags = kWordWrap | kAlignRight | kHidden}, true},
+    {{.name = "lbl", .kind = K::kLabel, .flags = kPassword}, false},
+    {{.name = "lbl", .kind = K::kLabel, .group = "g"}, false},
+    {{.name = "txt", .kind = K::kTextBox, .flags = kPassword | kAlignCentre | kReadOnly}, true},
+    {{.name = "txt", .kind = K::kMoneyBox, .flags = kWordWrap}, false},
+    {{.name = "txt", .kind = K::kTextBox, .buddy = "lbl"}, false},
+    {{.name = "res", .kind = K::kResult, .flags = kAlignRight}, true},
+    {{.name = "res", .kind = K::kResult, .flags = kPassword}, false},
+    {{.name = "rtf", .kind = K::kDisplay, .flags = kReadOnly}, true},
+    {{.name = "rtf", .kind = K::kDisplay, .flags = kAlignCentre}, false},
+    {{.name = "opt", .kind = K::kOption, .group = "g", .flags = kHidden}, true},
+    {{.name = "opt", .kind = K::kOption, .flags = kAlignRight}, false},
+    {{.name = "chk", .kind = K::kCheck, .group = "g"}, true},
+    {{.name = "cmd", .kind = K::kButton, .group = "g"}, false},
+    {{.name = "cmd", .kind = K::kButton, .flags = kWordWrap}, false},
+    {{.name = "pnl", .kind = K::kPanel, .flags = kReadOnly}, false},
+    {{.name = "", .kind = K::kPanel}, false},
+};
+constexpr bool AllCasesAsExpected() {
+    for (const FitCase& c : kFitCases)
+        if (RowFits(c.row) != c.fits) return false;
+    return true;
+}
+static_assert(AllCasesAsExpected());
+
+// Numbered texts and joined rows, as the screens make their repeated rows.
+constexpr Numbered<3> kNumberedNames("optKind_#", 1);
+static_assert(std::string_view(kNumberedNames[0]) == "optKind_1");
+static_assert(std::string_view(kNumberedNames[2]) == "optKind_3");
+constexpr auto kJoined = JoinRows(std::to_array(kTable), std::array<ControlRow, 1>{{{
+                                                             .name = "lblLast",
+                                                             .kind = K::kLabel,
+                                                         }}});
+static_assert(kJoined.size() == std::size(kTable) + 1);
+static_assert(std::string_view(kJoined.back().name) == "lblLast");
+static_assert(std::string_view(kJoined.front().name) == "lblPay");
+
 }  // namespace
 
 class ScreenBuilderTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The same cases at run time, so a failure names the row.
+    void rowsAreCheckedAgainstTheirKind() {
+        for (const FitCase& c : kFitCases)
+            QVERIFY2(RowFits(c.row) == c.fits, qPrintable(QStringLiteral("%1 kind %2 flags %3")
+                                                              .arg(QLatin1String(c.row.name))
+                                                              .arg(int(c.row.kind))
+                                                              .arg(c.row.flags)));
+    }
+
     void twipsFollowTheLogicalResolution() {
         QCOMPARE(TwipsAt(1440, 96), 96);
         QCOMPARE(TwipsAt(8685, 96), 579);  // the main window at 96 dots an inch

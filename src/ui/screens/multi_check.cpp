@@ -22,86 +22,130 @@ const QColor kHeadingHover(128, 128, 255);
 
 using K = ControlKind;
 
+constexpr std::size_t kChecks = kCheckCount;
+constexpr std::size_t kPeriods = 4;  // one option per column heading, ids as CheckFrequency
+
+// The column headings and, below each, one option per check.
+constexpr ControlRow kHeadings[] = {
+    {.name = "lblMulti",
+     .kind = K::kLabel,
+     .place = {240, 120},
+     .caption = "Multiple Check Worksheet"},
+    {.name = "lblMultiInstruct",
+     .kind = K::kLabel,
+     .place = {240, 540, 6900, 1140},
+     .caption =
+         "Enter the amount of each check you will receive and select a period for that check, "
+         "i.e., "
+         "weekly, monthly, etc.  Enter up to four checks.   The periods do not have to be the "
+         "same, "
+         "you can have one check for each period if needed. When you have entered the amounts you "
+         "want to calculate, press the calculate button.  NOTE: The \"Calculated Total\" is not "
+         "the "
+         "sum of the numbers, but rather a number calculated from the frequency of the check.",
+     .flags = kWordWrap},
+    {.name = "lblMultiWeekly",
+     .kind = K::kLabel,
+     .place = {2280, 1800, 1000, 240},
+     .caption = "Weekly",
+     .flags = kAlignCentre},
+    {.name = "lblMultiETW",
+     .kind = K::kLabel,
+     .place = {3380, 1800, 1200, 240},
+     .caption = "Every 2 Weeks",
+     .flags = kAlignCentre},
+    {.name = "lblMulti2aMon",
+     .kind = K::kLabel,
+     .place = {4580, 1800, 1200, 240},
+     .caption = "Twice A Month",
+     .flags = kAlignCentre},
+    {.name = "lblMultimonthly",
+     .kind = K::kLabel,
+     .place = {5780, 1800, 1000, 240},
+     .caption = "Monthly",
+     .flags = kAlignCentre},
+};
+
+// The option columns, left to right: names (one per check), place in the check's panel, hint.
+struct PeriodColumn {
+    Numbered<kChecks> names;
+    int left;
+    const char* hint;
+};
+constexpr PeriodColumn kPeriodColumns[kPeriods] = {
+    {Numbered<kChecks>("optSelectWeek_#"), 400, "Weekly"},
+    {Numbered<kChecks>("optSelectETW_#"), 1600, "Every 2 Weeks"},
+    {Numbered<kChecks>("optSelectTAW_#"), 2800, "Twice A Month"},
+    {Numbered<kChecks>("optSelectMonthly_#"), 3900, "Monthly"},
+};
+
+constexpr Numbered<kChecks> kCheckLabels("lblCheck_#");
+constexpr Numbered<kChecks> kCheckLabelCaptions("Check &#:", 1);
+constexpr Numbered<kChecks> kCheckBoxes("txtCheck#", 1);
+constexpr Numbered<kChecks> kCheckCaptions("Check #", 1);
+constexpr Numbered<kChecks> kCheckHints("Enter the amount of check #.", 1);
+constexpr Numbered<kChecks> kCheckPanels("pnlMultiHoldCk_#");
+constexpr Numbered<kChecks> kCheckGroups("check#");
+constexpr int kFirstCheckTop = 2100;
+constexpr int kCheckPitch = 420;
+
 // Rows in reading order: each check's box, then its row of frequency options in a panel of its
 // own (one row is one choice), so Tab goes box, options, next box.
-// clang-format off
-constexpr ControlSpec kControls[] = {
-    {"lblMulti", K::kLabel, {240, 120}, "Multiple Check Worksheet"},
-    {"lblMultiInstruct", K::kLabel, {240, 540, 6900, 1140},
-     "Enter the amount of each check you will receive and select a period for that check, i.e., "
-     "weekly, monthly, etc.  Enter up to four checks.   The periods do not have to be the same, "
-     "you can have one check for each period if needed. When you have entered the amounts you "
-     "want to calculate, press the calculate button.  NOTE: The \"Calculated Total\" is not the "
-     "sum of the numbers, but rather a number calculated from the frequency of the check.",
-     "", nullptr, nullptr, nullptr, kWordWrap},
-    {"lblMultiWeekly", K::kLabel, {2280, 1800, 1000, 240}, "Weekly", "", nullptr, nullptr,
-     nullptr, kAlignCentre},
-    {"lblMultiETW", K::kLabel, {3380, 1800, 1200, 240}, "Every 2 Weeks", "", nullptr, nullptr,
-     nullptr, kAlignCentre},
-    {"lblMulti2aMon", K::kLabel, {4580, 1800, 1200, 240}, "Twice A Month", "", nullptr, nullptr,
-     nullptr, kAlignCentre},
-    {"lblMultimonthly", K::kLabel, {5780, 1800, 1000, 240}, "Monthly", "", nullptr, nullptr,
-     nullptr, kAlignCentre},
+constexpr std::array<ControlRow, kChecks*(3 + kPeriods)> CheckRows() {
+    std::array<ControlRow, kChecks*(3 + kPeriods)> rows{};
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < kChecks; ++i) {
+        const int top = kFirstCheckTop + static_cast<int>(i) * kCheckPitch;
+        rows[at++] = {.name = kCheckLabels[i],
+                      .kind = K::kLabel,
+                      .place = {240, top + 30},
+                      .caption = kCheckLabelCaptions[i],
+                      .buddy = kCheckBoxes[i]};
+        rows[at++] = {.name = kCheckBoxes[i],
+                      .kind = K::kMoneyBox,
+                      .place = {960, top, 1200, 285},
+                      .caption = kCheckCaptions[i],
+                      .hint = kCheckHints[i]};
+        rows[at++] = {.name = kCheckPanels[i],
+                      .kind = K::kPanel,
+                      .place = {2280, top - 30, 4500, 345},
+                      .caption = kCheckCaptions[i]};
+        for (const PeriodColumn& column : kPeriodColumns)
+            rows[at++] = {.name = column.names[i],
+                          .kind = K::kOption,
+                          .place = {column.left, 45, 255, 255},
+                          .hint = column.hint,
+                          .parent = kCheckPanels[i],
+                          .group = kCheckGroups[i]};
+    }
+    return rows;
+}
 
-    {"lblCheck_0", K::kLabel, {240, 2130}, "Check &1:", "", "txtCheck1"},
-    {"txtCheck1", K::kMoneyBox, {960, 2100, 1200, 285}, "Check 1", "Enter the amount of check 1."},
-    {"pnlMultiHoldCk_0", K::kPanel, {2280, 2070, 4500, 345}, "Check 1"},
-    {"optSelectWeek_0", K::kOption, {400, 45, 255, 255}, "", "Weekly", nullptr,
-     "pnlMultiHoldCk_0", "check0"},
-    {"optSelectETW_0", K::kOption, {1600, 45, 255, 255}, "", "Every 2 Weeks", nullptr,
-     "pnlMultiHoldCk_0", "check0"},
-    {"optSelectTAW_0", K::kOption, {2800, 45, 255, 255}, "", "Twice A Month", nullptr,
-     "pnlMultiHoldCk_0", "check0"},
-    {"optSelectMonthly_0", K::kOption, {3900, 45, 255, 255}, "", "Monthly", nullptr,
-     "pnlMultiHoldCk_0", "check0"},
-
-    {"lblCheck_1", K::kLabel, {240, 2550}, "Check &2:", "", "txtCheck2"},
-    {"txtCheck2", K::kMoneyBox, {960, 2520, 1200, 285}, "Check 2", "Enter the amount of check 2."},
-    {"pnlMultiHoldCk_1", K::kPanel, {2280, 2490, 4500, 345}, "Check 2"},
-    {"optSelectWeek_1", K::kOption, {400, 45, 255, 255}, "", "Weekly", nullptr,
-     "pnlMultiHoldCk_1", "check1"},
-    {"optSelectETW_1", K::kOption, {1600, 45, 255, 255}, "", "Every 2 Weeks", nullptr,
-     "pnlMultiHoldCk_1", "check1"},
-    {"optSelectTAW_1", K::kOption, {2800, 45, 255, 255}, "", "Twice A Month", nullptr,
-     "pnlMultiHoldCk_1", "check1"},
-    {"optSelectMonthly_1", K::kOption, {3900, 45, 255, 255}, "", "Monthly", nullptr,
-     "pnlMultiHoldCk_1", "check1"},
-
-    {"lblCheck_2", K::kLabel, {240, 2970}, "Check &3:", "", "txtCheck3"},
-    {"txtCheck3", K::kMoneyBox, {960, 2940, 1200, 285}, "Check 3", "Enter the amount of check 3."},
-    {"pnlMultiHoldCk_2", K::kPanel, {2280, 2910, 4500, 345}, "Check 3"},
-    {"optSelectWeek_2", K::kOption, {400, 45, 255, 255}, "", "Weekly", nullptr,
-     "pnlMultiHoldCk_2", "check2"},
-    {"optSelectETW_2", K::kOption, {1600, 45, 255, 255}, "", "Every 2 Weeks", nullptr,
-     "pnlMultiHoldCk_2", "check2"},
-    {"optSelectTAW_2", K::kOption, {2800, 45, 255, 255}, "", "Twice A Month", nullptr,
-     "pnlMultiHoldCk_2", "check2"},
-    {"optSelectMonthly_2", K::kOption, {3900, 45, 255, 255}, "", "Monthly", nullptr,
-     "pnlMultiHoldCk_2", "check2"},
-
-    {"lblCheck_3", K::kLabel, {240, 3390}, "Check &4:", "", "txtCheck4"},
-    {"txtCheck4", K::kMoneyBox, {960, 3360, 1200, 285}, "Check 4", "Enter the amount of check 4."},
-    {"pnlMultiHoldCk_3", K::kPanel, {2280, 3330, 4500, 345}, "Check 4"},
-    {"optSelectWeek_3", K::kOption, {400, 45, 255, 255}, "", "Weekly", nullptr,
-     "pnlMultiHoldCk_3", "check3"},
-    {"optSelectETW_3", K::kOption, {1600, 45, 255, 255}, "", "Every 2 Weeks", nullptr,
-     "pnlMultiHoldCk_3", "check3"},
-    {"optSelectTAW_3", K::kOption, {2800, 45, 255, 255}, "", "Twice A Month", nullptr,
-     "pnlMultiHoldCk_3", "check3"},
-    {"optSelectMonthly_3", K::kOption, {3900, 45, 255, 255}, "", "Monthly", nullptr,
-     "pnlMultiHoldCk_3", "check3"},
-
-    {"cmdCalc", K::kButton, {960, 3960, 1200, 360}, "&Calculate", "Calculate"},
-    {"Label4", K::kLabel, {2400, 4020}, "Calculated &Total:", "", "lblMultiTotal"},
-    {"lblMultiTotal", K::kResult, {3780, 3990, 1500, 285}, "Calculated Total", "", nullptr,
-     nullptr, nullptr, kAlignRight},
-    {"cmdGoBack", K::kButton, {5400, 3960, 1980, 360}, "&Go To Main Worksheet",
-     "Go To Main Worksheet"},
+constexpr ControlRow kCommands[] = {
+    {.name = "cmdCalc",
+     .kind = K::kButton,
+     .place = {960, 3960, 1200, 360},
+     .caption = "&Calculate",
+     .hint = "Calculate"},
+    {.name = "Label4",
+     .kind = K::kLabel,
+     .place = {2400, 4020},
+     .caption = "Calculated &Total:",
+     .buddy = "lblMultiTotal"},
+    {.name = "lblMultiTotal",
+     .kind = K::kResult,
+     .place = {3780, 3990, 1500, 285},
+     .caption = "Calculated Total",
+     .flags = kAlignRight},
+    {.name = "cmdGoBack",
+     .kind = K::kButton,
+     .place = {5400, 3960, 1980, 360},
+     .caption = "&Go To Main Worksheet",
+     .hint = "Go To Main Worksheet"},
 };
-// clang-format on
 
-const char* const kOptionColumns[4] = {"optSelectWeek", "optSelectETW", "optSelectTAW",
-                                       "optSelectMonthly"};
+constexpr auto kControls =
+    JoinRows(std::to_array(kHeadings), CheckRows(), std::to_array(kCommands));
 
 }  // namespace
 
@@ -125,13 +169,12 @@ MultiCheckWorksheet::MultiCheckWorksheet(Session& session, QWidget* parent)
                  c.get<QLabel>(QStringLiteral("lblMultimonthly"))};
     for (int check = 0; check < kCheckCount; ++check) {
         const auto i = static_cast<std::size_t>(check);
-        txtCheck_[i] = c.get<EntryBox>(QStringLiteral("txtCheck%1").arg(check + 1));
-        frequency_[i] = c.group(QStringLiteral("check%1").arg(check));
-        for (int column = 0; column < 4; ++column) {
-            QWidget* option =
-                c.widget(QStringLiteral("%1_%2").arg(kOptionColumns[column]).arg(check));
+        txtCheck_[i] = c.get<EntryBox>(QString::fromLatin1(kCheckBoxes[i]));
+        frequency_[i] = c.group(QString::fromLatin1(kCheckGroups[i]));
+        for (std::size_t column = 0; column < kPeriods; ++column) {
+            QWidget* option = c.widget(QString::fromLatin1(kPeriodColumns[column].names[i]));
             // The column heading names the option: light it while the pointer is on the option.
-            option->setProperty("headingColumn", column);
+            option->setProperty("headingColumn", static_cast<int>(column));
             option->installEventFilter(this);
         }
     }

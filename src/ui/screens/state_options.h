@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "states/state_framework.h"
+#include "states/state_status.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -107,7 +108,7 @@ class StateOptions : public QWidget {
     EntryBox* mskAdditional_ = nullptr;
     std::array<QLabel*, 3> lblStateVariables_{};
     std::array<QCheckBox*, 2> chkExemp_{};
-    std::array<QRadioButton*, 10> op3Marital_{};
+    std::array<QRadioButton*, kStateStatusCount> op3Marital_{};
     QButtonGroup* statusGroup_ = nullptr;
     std::array<QRadioButton*, 5> optRateSelect_{};
     QButtonGroup* rateGroup_ = nullptr;

@@ -24,18 +24,25 @@ constexpr int kChartTop = kRowTop + kAnalysisFigureCount * kRowPitch + 60;
 using K = ControlKind;
 
 // Caption and value of each figure, one row each; the captions come from the engine's list.
-// clang-format off
-constexpr ControlSpec kControls[] = {
-#define QM_ROW(i)                                                                              \
-    {"lblAnalysis_" #i, K::kLabel, {240, kRowTop + (i) * kRowPitch, 4380, 240}, "", "",       \
-     "lblOne_" #i},                                                                            \
-    {"lblOne_" #i, K::kResult, {4680, kRowTop + (i) * kRowPitch - 15, 1800, 255}, "", "",      \
-     nullptr, nullptr, nullptr, kAlignRight}
-    QM_ROW(0), QM_ROW(1), QM_ROW(2), QM_ROW(3), QM_ROW(4),
-    QM_ROW(5), QM_ROW(6), QM_ROW(7), QM_ROW(8), QM_ROW(9),
-#undef QM_ROW
-};
-// clang-format on
+constexpr std::size_t kFigures = kAnalysisFigureCount;
+constexpr Numbered<kFigures> kCaptionNames("lblAnalysis_#");
+constexpr Numbered<kFigures> kValueNames("lblOne_#");
+constexpr std::array<ControlRow, 2 * kFigures> FigureRows() {
+    std::array<ControlRow, 2 * kFigures> rows{};
+    for (std::size_t i = 0; i < kFigures; ++i) {
+        const int top = kRowTop + static_cast<int>(i) * kRowPitch;
+        rows[2 * i] = {.name = kCaptionNames[i],
+                       .kind = K::kLabel,
+                       .place = {240, top, 4380, 240},
+                       .buddy = kValueNames[i]};
+        rows[2 * i + 1] = {.name = kValueNames[i],
+                           .kind = K::kResult,
+                           .place = {4680, top - 15, 1800, 255},
+                           .flags = kAlignRight};
+    }
+    return rows;
+}
+constexpr auto kControls = FigureRows();
 
 }  // namespace
 
@@ -56,10 +63,10 @@ WageAnalysis::WageAnalysis(const PayRecord& record, const QString& hoursText, QW
     for (int i = 0; i < kAnalysisFigureCount; ++i) {
         const auto n = static_cast<std::size_t>(i);
         const QString caption = QString::fromUtf8(captions[n]);
-        auto* label = c.get<QLabel>(QStringLiteral("lblAnalysis_%1").arg(i));
+        auto* label = c.get<QLabel>(QString::fromLatin1(kCaptionNames[n]));
         label->setText(caption);
         label->setAccessibleName(caption);
-        auto* value = c.get<QLineEdit>(QStringLiteral("lblOne_%1").arg(i));
+        auto* value = c.get<QLineEdit>(QString::fromLatin1(kValueNames[n]));
         // A result reads as its caption, so a screen reader says "Hourly Wage Before Taxes:
         // $25.00"; on the screen it is bold light yellow straight on the background.
         value->setAccessibleName(caption.chopped(1));

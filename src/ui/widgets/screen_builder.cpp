@@ -20,9 +20,9 @@ namespace qm::ui {
 
 namespace {
 
-QWidget* Make(const ControlSpec& spec, QWidget* parent) {
-    const QString caption = QString::fromUtf8(spec.caption);
-    switch (spec.kind) {
+QWidget* Make(const ControlRow& row, QWidget* parent) {
+    const QString caption = QString::fromUtf8(row.caption);
+    switch (row.kind) {
         case ControlKind::kLabel:
             return new QLabel(caption, parent);
         case ControlKind::kMoneyBox:
@@ -92,9 +92,9 @@ void ApplyFlags(QWidget* w, unsigned flags) {
     if (flags & kHidden) w->hide();
 }
 
-bool TakesFocus(const ControlSpec& spec) {
-    return spec.kind != ControlKind::kLabel && spec.kind != ControlKind::kPanel &&
-           spec.kind != ControlKind::kGroup;
+bool TakesFocus(const ControlRow& row) {
+    return row.kind != ControlKind::kLabel && row.kind != ControlKind::kPanel &&
+           row.kind != ControlKind::kGroup;
 }
 
 }  // namespace
@@ -115,27 +115,26 @@ void ScreenControls::wrongType(const QString& name) {
     qFatal("the control %s is not of the type asked for", qPrintable(name));
 }
 
-ScreenControls BuildScreen(QWidget* screen, std::span<const ControlSpec> table,
-                           const ScreenLook& look) {
+ScreenControls BuildScreen(QWidget* screen, ControlTable table, const ScreenLook& look) {
     ScreenControls made;
     QList<QLabel*> labels;
     QWidget* previous = nullptr;
-    for (const ControlSpec& spec : table) {
-        const QString name = QString::fromLatin1(spec.name);
+    for (const ControlRow& row : table.rows()) {
+        const QString name = QString::fromLatin1(row.name);
         QWidget* parent =
-            spec.parent != nullptr ? made.widget(QString::fromLatin1(spec.parent)) : screen;
-        QWidget* w = Make(spec, parent);
-        Describe(w, name, QString::fromUtf8(spec.caption), QString::fromUtf8(spec.hint));
-        ApplyFlags(w, spec.flags);
+            row.parent != nullptr ? made.widget(QString::fromLatin1(row.parent)) : screen;
+        QWidget* w = Make(row, parent);
+        Describe(w, name, QString::fromUtf8(row.caption), QString::fromUtf8(row.hint));
+        ApplyFlags(w, row.flags);
 
-        const TwipsPlace& at = spec.place;
+        const TwipsPlace& at = row.place;
         if (at.width == 0 && at.height == 0) {
             w->adjustSize();
             w->move(Twips(at.left), Twips(at.top));
         } else {
             w->setGeometry(TwipsRect(at.left, at.top, at.width, at.height));
             // A command button's caption is never clipped: one too narrow grows to the right.
-            if (spec.kind == ControlKind::kButton && w->width() < w->sizeHint().width())
+            if (row.kind == ControlKind::kButton && w->width() < w->sizeHint().width())
                 w->resize(w->sizeHint().width(), w->height());
         }
 
@@ -144,29 +143,29 @@ ScreenControls BuildScreen(QWidget* screen, std::span<const ControlSpec> table,
             labels << label;
         }
         if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-            if (look.hover != nullptr && spec.kind != ControlKind::kToolButton)
+            if (look.hover != nullptr && row.kind != ControlKind::kToolButton)
                 look.hover->watch(button);
-            if (spec.group != nullptr) {
-                const QString groupName = QString::fromLatin1(spec.group);
+            if (row.group != nullptr) {
+                const QString groupName = QString::fromLatin1(row.group);
                 QButtonGroup*& g = made.groups_[groupName];
                 if (g == nullptr) {
                     g = new QButtonGroup(screen);
                     g->setObjectName(groupName);
-                    g->setExclusive(spec.kind == ControlKind::kOption);
+                    g->setExclusive(row.kind == ControlKind::kOption);
                 }
                 g->addButton(button, static_cast<int>(g->buttons().size()));
             }
         }
-        if (TakesFocus(spec)) {
+        if (TakesFocus(row)) {
             if (previous != nullptr) QWidget::setTabOrder(previous, w);
             previous = w;
         }
         made.widgets_.insert(name, w);
     }
-    for (const ControlSpec& spec : table) {
-        if (spec.buddy == nullptr) continue;
-        if (auto* label = qobject_cast<QLabel*>(made.widget(QString::fromLatin1(spec.name))))
-            label->setBuddy(made.widget(QString::fromLatin1(spec.buddy)));
+    for (const ControlRow& row : table.rows()) {
+        if (row.buddy == nullptr) continue;
+        if (auto* label = qobject_cast<QLabel*>(made.widget(QString::fromLatin1(row.name))))
+            label->setBuddy(made.widget(QString::fromLatin1(row.buddy)));
     }
     for (QLabel* label : labels)
         label->raise();

@@ -8,14 +8,15 @@
 //
 //     namespace {
 //     using K = ControlKind;
-//     constexpr ControlSpec kControls[] = {
-//         // name            kind          left, top, width, height   caption / hint ...
-//         {"lblIncome", K::kLabel, {734, 930}, "Income Amount", "", "txtIncome"},
-//         {"txtIncome", K::kMoneyBox, {750, 1200, 1125, 285}, "Income Amount",
-//          "Enter your income amount."},
-//         {"SSPanel1", K::kPanel, {735, 3165, 3015, 1395}, "Pay frequency"},
-//         {"optFrequency_0", K::kOption, {45, 210, 1150, 255}, "Weekly", "...", {},
-//          "SSPanel1", "frequency"},
+//     constexpr ControlRow kControls[] = {
+//         {.name = "lblIncome", .kind = K::kLabel, .place = {734, 930},
+//          .caption = "Income Amount", .buddy = "txtIncome"},
+//         {.name = "txtIncome", .kind = K::kMoneyBox, .place = {750, 1200, 1125, 285},
+//          .caption = "Income Amount", .hint = "Enter your income amount."},
+//         {.name = "SSPanel1", .kind = K::kPanel, .place = {735, 3165, 3015, 1395},
+//          .caption = "Pay frequency"},
+//         {.name = "optFrequency_0", .kind = K::kOption, .place = {45, 210, 1150, 255},
+//          .caption = "Weekly", .parent = "SSPanel1", .group = "frequency"},
 //     };
 //     }  // namespace
 //
@@ -24,6 +25,11 @@
 //     txtIncome_ = c.get<EntryBox>("txtIncome");
 //     auto options = c.array<QRadioButton, 5>("optFrequency");   // optFrequency_0 .. _4
 //     QButtonGroup* frequency = c.group("frequency");            // ids 0..4 in table order
+//
+// The table is checked while the program compiles: a row whose flags, buddy or group do not
+// apply to its kind stops the build (see RowFits). Rows that repeat with a step (a column of
+// options, one block per check) are made by a constexpr function from Numbered names and joined
+// to the hand-written rows with JoinRows; the table is then a constexpr std::array.
 //
 // What the builder does for every row:
 // - creates the widget of its kind (see ControlKind) as a child of the screen, or of the panel
@@ -99,10 +105,12 @@ struct TwipsPlace {
     int height = 0;
 };
 
-struct ControlSpec {
-    const char* name;
-    ControlKind kind;
-    TwipsPlace place;
+// One control's row in a screen's table. Declare rows with designated initialisers, naming only
+// what the row sets: {.name = "txtPay", .kind = K::kMoneyBox, .place = {...}, .caption = "Pay"}.
+struct ControlRow {
+    const char* name = nullptr;
+    ControlKind kind = ControlKind::kLabel;
+    TwipsPlace place = {};
     const char* caption = "";
     const char* hint = "";
     const char* buddy = nullptr;   // labels: the name of the control they caption
@@ -110,6 +118,102 @@ struct ControlSpec {
     const char* group = nullptr;   // options / check boxes: the name of their button group
     unsigned flags = kNoFlags;
 };
+
+// The flags a kind of control takes. A flag outside these would do nothing on that kind, so the
+// table that asks for it is refused rather than built without it.
+constexpr unsigned FlagsFor(ControlKind kind) {
+    constexpr unsigned kAlign = kAlignRight | kAlignCentre;
+    switch (kind) {
+        case ControlKind::kLabel:
+            return kHidden | kWordWrap | kAlign;
+        case ControlKind::kMoneyBox:
+        case ControlKind::kNumberBox:
+        case ControlKind::kTextBox:
+            return kHidden | kAlign | kReadOnly | kPassword;
+        case ControlKind::kResult:  // already read-only
+            return kHidden | kAlign;
+        case ControlKind::kDisplay:
+            return kHidden | kReadOnly;
+        default:
+            return kHidden;
+    }
+}
+
+// Whether a row asks only for what its kind does: its flags, a buddy on a label only, a button
+// group on an option or check box only, and a name.
+constexpr bool RowFits(const ControlRow& row) {
+    if (row.name == nullptr || row.name[0] == '\0') return false;
+    if ((row.flags & ~FlagsFor(row.kind)) != 0) return false;
+    if (row.buddy != nullptr && row.kind != ControlKind::kLabel) return false;
+    if (row.group != nullptr && row.kind != ControlKind::kOption && row.kind != ControlKind::kCheck)
+        return false;
+    return true;
+}
+
+namespace detail {
+// Not constexpr: reaching it while a table is checked stops the compilation here, naming the fault.
+void a_control_row_asks_for_a_flag_buddy_or_group_its_kind_does_not_take();
+void a_numbered_text_needs_two_digits();
+}  // namespace detail
+
+// A screen's table, checked row by row while the program is compiled (see RowFits).
+class ControlTable {
+  public:
+    template <std::size_t N>
+    consteval ControlTable(const ControlRow (&rows)[N])  // NOLINT(google-explicit-constructor)
+        : rows_(rows) {
+        Check();
+    }
+    template <std::size_t N>
+    consteval ControlTable(
+        const std::array<ControlRow, N>& rows)  // NOLINT(google-explicit-constructor)
+        : rows_(rows) {
+        Check();
+    }
+    constexpr std::span<const ControlRow> rows() const { return rows_; }
+
+  private:
+    consteval void Check() const {
+        for (const ControlRow& row : rows_)
+            if (!RowFits(row))
+                detail::a_control_row_asks_for_a_flag_buddy_or_group_its_kind_does_not_take();
+    }
+    std::span<const ControlRow> rows_;
+};
+
+// Texts numbered at compile time, for repeated rows: the pattern's '#' becomes first, first + 1,
+// ... (single digits). Numbered<4>("optSelectWeek_#") holds "optSelectWeek_0" .. "optSelectWeek_3".
+template <std::size_t Count>
+class Numbered {
+  public:
+    static constexpr std::size_t kLongest = 47;
+    template <std::size_t N>
+    consteval explicit Numbered(const char (&pattern)[N], int first = 0) {
+        static_assert(N <= kLongest + 1, "the pattern is longer than a numbered text may be");
+        if (first < 0 || first + static_cast<int>(Count) > 10)
+            detail::a_numbered_text_needs_two_digits();
+        for (std::size_t i = 0; i < Count; ++i)
+            for (std::size_t j = 0; j < N; ++j)
+                texts_[i][j] = pattern[j] == '#'
+                                   ? static_cast<char>('0' + first + static_cast<int>(i))
+                                   : pattern[j];
+    }
+    constexpr const char* operator[](std::size_t i) const { return texts_[i].data(); }
+
+  private:
+    std::array<std::array<char, kLongest + 1>, Count> texts_{};
+};
+
+// The rows of several parts of a table, one after the other.
+template <std::size_t... N>
+constexpr std::array<ControlRow, (N + ...)> JoinRows(const std::array<ControlRow, N>&... parts) {
+    std::array<ControlRow, (N + ...)> all{};
+    std::size_t at = 0;
+    for (std::span<const ControlRow> part : {std::span<const ControlRow>(parts)...})
+        for (const ControlRow& row : part)
+            all[at++] = row;
+    return all;
+}
 
 // How a screen's controls look.
 struct ScreenLook {
@@ -141,14 +245,13 @@ class ScreenControls {
     QButtonGroup* group(const QString& name) const;
 
   private:
-    friend ScreenControls BuildScreen(QWidget*, std::span<const ControlSpec>, const ScreenLook&);
+    friend ScreenControls BuildScreen(QWidget*, ControlTable, const ScreenLook&);
     [[noreturn]] static void wrongType(const QString& name);
     QHash<QString, QWidget*> widgets_;
     QHash<QString, QButtonGroup*> groups_;
 };
 
 // Creates the table's controls on `screen` (see the top of this file).
-ScreenControls BuildScreen(QWidget* screen, std::span<const ControlSpec> table,
-                           const ScreenLook& look = {});
+ScreenControls BuildScreen(QWidget* screen, ControlTable table, const ScreenLook& look = {});
 
 }  // namespace qm::ui

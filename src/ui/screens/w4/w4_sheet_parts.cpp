@@ -147,17 +147,17 @@ void Paint(QWidget* w, const QColor& colour) {
 }
 
 QStackedWidget* FinishSheet(QWidget* screen, const ScreenControls& c,
-                            std::span<const ControlSpec> table, const QString& panelName,
+                            std::span<const ControlRow> table, const QString& panelName,
                             const QStringList& titles) {
-    for (const ControlSpec& spec : table) {
-        QWidget* w = c.widget(QString::fromLatin1(spec.name));
-        switch (spec.kind) {
+    for (const ControlRow& row : table) {
+        QWidget* w = c.widget(QString::fromLatin1(row.name));
+        switch (row.kind) {
             case ControlKind::kCheck:
             case ControlKind::kOption:
             case ControlKind::kButton: {
                 auto* b = qobject_cast<QAbstractButton*>(w);
-                const int room = w->width() - (spec.kind == ControlKind::kButton ? 12 : 24);
-                b->setText(Wrapped(b, QString::fromUtf8(spec.caption), room));
+                const int room = w->width() - (row.kind == ControlKind::kButton ? 12 : 24);
+                b->setText(Wrapped(b, QString::fromUtf8(row.caption), room));
                 Paint(w, kDarkGrey);
                 break;
             }

@@ -24,20 +24,35 @@ constexpr unsigned kWrap = kWordWrap;
 
 // The rows every worksheet page starts with: the page's panel, and at its top the worksheet's
 // title and the page number.
-constexpr ControlSpec PagePanel(const char* panel, const char* caption) {
-    return {panel, ControlKind::kPanel, {0, 0, 7380, 5100}, caption};
+constexpr ControlRow PagePanel(const char* panel, const char* caption) {
+    return {.name = panel,
+            .kind = ControlKind::kPanel,
+            .place = {0, 0, 7380, 5100},
+            .caption = caption};
 }
-constexpr ControlSpec PageTitle(const char* name, const char* title, const char* panel) {
-    return {name, ControlKind::kLabel, {120, 60, 5400, 360}, title, "", nullptr, panel};
+constexpr ControlRow PageTitle(const char* name, const char* title, const char* panel) {
+    return {.name = name,
+            .kind = ControlKind::kLabel,
+            .place = {120, 60, 5400, 360},
+            .caption = title,
+            .parent = panel};
 }
-constexpr ControlSpec PageNumber(const char* name, const char* caption, const char* panel) {
-    return {name, ControlKind::kLabel, {6300, 90, 900, 240}, caption, "", nullptr, panel};
+constexpr ControlRow PageNumber(const char* name, const char* caption, const char* panel) {
+    return {.name = name,
+            .kind = ControlKind::kLabel,
+            .place = {6300, 90, 900, 240},
+            .caption = caption,
+            .parent = panel};
 }
 // A picture button on a page, named by its caption, which is also its hint unless one is given.
-constexpr ControlSpec PageButton(const char* name, TwipsPlace at, const char* caption,
-                                 const char* panel, const char* hint = nullptr) {
-    return {name, ControlKind::kToolButton, at, caption, hint != nullptr ? hint : caption, nullptr,
-            panel};
+constexpr ControlRow PageButton(const char* name, TwipsPlace at, const char* caption,
+                                const char* panel, const char* hint = nullptr) {
+    return {.name = name,
+            .kind = ControlKind::kToolButton,
+            .place = at,
+            .caption = caption,
+            .hint = hint != nullptr ? hint : caption,
+            .parent = panel};
 }
 
 // Names a worksheet screen and gives it the worksheets' font.
@@ -62,7 +77,7 @@ void ShowMoney(QWidget* result, Currency amount);
 // one stack, so only the page in view is shown and Tab never reaches the other.
 // `titles` name the two page titles, shown large and bold.
 QStackedWidget* FinishSheet(QWidget* screen, const ScreenControls& c,
-                            std::span<const ControlSpec> table, const QString& panelName,
+                            std::span<const ControlRow> table, const QString& panelName,
                             const QStringList& titles);
 
 // Breaks a caption into lines that fit `width` pixels in the widget's font, at spaces.

@@ -23,22 +23,37 @@ QString Q(std::string_view s) {
 constexpr const char* kShowColumn = "Show the rows of this column.";
 
 // The heading and sub-heading are set by the table shown.
-// clang-format off
-constexpr ControlSpec kControls[] = {
-    // name               kind          left, top, width, height   caption, hint, buddy, parent, group
-    {"lblCboTable", K::kLabel, {120, 60, 3060, 330}},
-    {"lblTable", K::kLabel, {120, 390, 3060, 420}, "", "", "lstTableOne", nullptr, nullptr,
-     kWordWrap},
-    {"optTableOne_0", K::kOption, {120, 840, 3060, 255},
-     w4::kTableColumnCaptions[0].data(), kShowColumn, nullptr, nullptr, "column"},
-    {"optTableOne_1", K::kOption, {120, 1095, 3060, 255},
-     w4::kTableColumnCaptions[1].data(), kShowColumn, nullptr, nullptr, "column"},
-    {"lstTableOne", K::kPickList, {120, 1410, 3060, 1890}, "",
-     "Click or press Enter on the row of your wages."},
-    {"cmdT1Exit", K::kToolButton, {2700, 3390, 480, 420}, "Close",
-     "Close the table without a pick."},
+constexpr ControlRow kControls[] = {
+    // name               kind          left, top, width, height   caption, hint, buddy, parent,
+    // group
+    {.name = "lblCboTable", .kind = K::kLabel, .place = {120, 60, 3060, 330}},
+    {.name = "lblTable",
+     .kind = K::kLabel,
+     .place = {120, 390, 3060, 420},
+     .buddy = "lstTableOne",
+     .flags = kWordWrap},
+    {.name = "optTableOne_0",
+     .kind = K::kOption,
+     .place = {120, 840, 3060, 255},
+     .caption = w4::kTableColumnCaptions[0].data(),
+     .hint = kShowColumn,
+     .group = "column"},
+    {.name = "optTableOne_1",
+     .kind = K::kOption,
+     .place = {120, 1095, 3060, 255},
+     .caption = w4::kTableColumnCaptions[1].data(),
+     .hint = kShowColumn,
+     .group = "column"},
+    {.name = "lstTableOne",
+     .kind = K::kPickList,
+     .place = {120, 1410, 3060, 1890},
+     .hint = "Click or press Enter on the row of your wages."},
+    {.name = "cmdT1Exit",
+     .kind = K::kToolButton,
+     .place = {2700, 3390, 480, 420},
+     .caption = "Close",
+     .hint = "Close the table without a pick."},
 };
-// clang-format on
 
 }  // namespace
 
