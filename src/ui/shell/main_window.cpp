@@ -30,6 +30,7 @@
 #include "ui/screens/w4/w4_personal_allowances.h"
 #include "ui/screens/w4/w4_two_earner.h"
 #include "ui/screens/wage_analysis.h"
+#include "ui/screens/year_of_pay.h"
 #include "ui/shell/navigation_bar.h"
 #include "ui/shell/session.h"
 #include "ui/startup/app_icon.h"
@@ -152,9 +153,15 @@ void MainWindow::dispatch(const QString& key) {
              w->closeActiveScreen();
              w->showScreen(new TwoEarnerSheet(w->session_));
          }},
-        {"W4", [](MainWindow* w) { W4Certificate::open(w->session_, w); }},
+        {"W4",
+         [](MainWindow* w) {
+             W4Certificate* form = W4Certificate::open(w->session_, w);
+             connect(form, &W4Certificate::useOnChecksRequested, w, &MainWindow::useOnChecks,
+                     Qt::UniqueConnection);
+         }},
         {"Multi", [](MainWindow* w) { w->showMultiCheck(); }},
         {"Analysis", [](MainWindow* w) { w->showAnalysis(); }},
+        {"Year", [](MainWindow* w) { w->showYearOfPay(); }},
         {"W4Help",
          [](MainWindow* w) { w->openHelp("w4.hlp", QStringLiteral("Form W4 Instructions")); }},
         {"Help", [](MainWindow* w) { w->openHelp("Quillmark.hlp", QStringLiteral("Contents")); }},
@@ -257,6 +264,18 @@ void MainWindow::showAnalysis() {
     }
     closeActiveScreen();  // keeps the hours the worksheet showed
     showScreen(new WageAnalysis(session_.record(), lastHours_));
+}
+
+YearOfPayScreen* MainWindow::showYearOfPay() {
+    closeActiveScreen();
+    auto* screen = new YearOfPayScreen(session_);
+    showScreen(screen);
+    return screen;
+}
+
+void MainWindow::useOnChecks(const QString& amount) {
+    const auto extra = ParseMoney(amount.toStdString());
+    showYearOfPay()->useExtraFederal(extra.value_or(Currency{}));
 }
 
 void MainWindow::openHelp(const QString& book, const QString& keyword) {

@@ -10,6 +10,7 @@ namespace qm::ui {
 
 class MainWorksheet;
 class NavigationBar;
+class YearOfPayScreen;
 class Session;
 
 // The main window: the navigation bar on the left and one worksheet screen at a time,
@@ -46,6 +47,9 @@ class MainWindow : public QMainWindow {
     void showStateOptions(int stateCode);
     void showMultiCheck();
     void showAnalysis();
+    YearOfPayScreen* showYearOfPay();
+    // W-4 line 6 taken to the Year of Pay screen as the extra withholding of each check.
+    void useOnChecks(const QString& amount);
     void openHelp(const QString& book, const QString& keyword);
     void play(QPointer<QObject>& sound, const QString& file);
 

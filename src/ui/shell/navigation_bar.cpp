@@ -48,6 +48,7 @@ const Group kGroups[] = {
          {"Calculations", "Calc", "accessories-calculator", QStyle::SP_ComputerIcon},
          {"Multiple Paychecks", "Multi", "view-list-details", QStyle::SP_FileDialogListView},
          {"Analysis", "Analysis", "office-chart-bar", QStyle::SP_FileDialogInfoView},
+         {"Year of Pay", "Year", "x-office-calendar", QStyle::SP_FileDialogContentsView},
      }},
     {"Form &W4",
      "W4",

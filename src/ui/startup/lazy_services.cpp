@@ -142,4 +142,14 @@ QWidget* CreatePieChart(QWidget* parent, const QStringList& labels, const QList<
                              : nullptr;
 }
 
+QWidget* CreateLineChart(QWidget* parent, const QStringList& names,
+                         const QList<QList<double>>& series, const QList<QColor>& colours,
+                         const QColor& textColour, const QFont& font, const QString& xTitle) {
+    using Create = QWidget* (*)(QWidget*, const QStringList&, const QList<QList<double>>&,
+                                const QList<QColor>&, const QColor&, const QFont&, const QString&);
+    const auto create = Resolve<Create>("QuillmarkLineChart");
+    return create != nullptr ? create(parent, names, series, colours, textColour, font, xTitle)
+                             : nullptr;
+}
+
 }  // namespace qm::ui

@@ -55,4 +55,10 @@ QWidget* CreatePieChart(QWidget* parent, const QStringList& labels, const QList<
                         const QList<QColor>& colours, const QColor& textColour,
                         const QFont& legendFont);
 
+// A line chart: one line for each of the series, over the points 1, 2, ... (titled xTitle), in
+// its colour and named in a legend below; nullptr when charts cannot be drawn.
+QWidget* CreateLineChart(QWidget* parent, const QStringList& names,
+                         const QList<QList<double>>& series, const QList<QColor>& colours,
+                         const QColor& textColour, const QFont& font, const QString& xTitle);
+
 }  // namespace qm::ui
