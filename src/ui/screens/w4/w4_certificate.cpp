@@ -255,6 +255,11 @@ constexpr ControlRow kControls[] = {
      .kind = K::kLabel,
      .place = {120, 5760, 3600, 240},
      .caption = "Double Click Form To Print"},
+    {.name = "cmdUseOnChecks",
+     .kind = K::kButton,
+     .place = {5400, 5610, 2400, 300},
+     .caption = "&Use on my checks",
+     .hint = "Withhold line 6 from each check of the Year of Pay screen."},
     {.name = "cmdW4Exit",
      .kind = K::kToolButton,
      .place = {8760, 5550, 540, 480},
@@ -373,6 +378,15 @@ void W4Certificate::build() {
     connect(pdfAction, &QAction::triggered, this, &W4Certificate::saveAsPdf);
     addAction(printAction);
     addAction(pdfAction);
+    // Line 6 as shown goes to the Year of Pay screen, withheld from each check there.
+    auto* useAction = new QAction(tr("&Use on my checks"), this);
+    useAction->setObjectName(QStringLiteral("actUseOnChecks"));
+    connect(useAction, &QAction::triggered, this,
+            [this] { emit useOnChecksRequested(lblW4Line6_->text()); });
+    auto* useButton = c.get<QPushButton>("cmdUseOnChecks");
+    connect(useButton, &QPushButton::clicked, useAction, &QAction::trigger);
+    cmdUseOnChecks_ = useButton;
+    addAction(useAction);
     MakeCloseButton(cmdW4Exit_, this);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     setFocusProxy(txtName_);
@@ -407,6 +421,7 @@ void W4Certificate::setAdditionalAmount(Currency amount) {
 bool W4Certificate::drawOn(QPagedPaintDevice& device) {
     cmdW4Exit_->hide();
     lblPrint_->hide();
+    cmdUseOnChecks_->hide();
     QPainter painter;
     bool drawn = painter.begin(&device);
     if (drawn) {
@@ -420,6 +435,7 @@ bool W4Certificate::drawOn(QPagedPaintDevice& device) {
     }
     cmdW4Exit_->show();
     lblPrint_->show();
+    cmdUseOnChecks_->show();
     return drawn;
 }
 

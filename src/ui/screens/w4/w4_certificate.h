@@ -40,6 +40,10 @@ class W4Certificate : public QWidget {
     void print();
     void saveAsPdf();
 
+  signals:
+    // "Use on my checks": line 6 as shown, to be withheld from each check of the year.
+    void useOnChecksRequested(const QString& amount);
+
   protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -58,6 +62,7 @@ class W4Certificate : public QWidget {
     QLineEdit* lblDate_ = nullptr;
     QLabel* lblPrint_ = nullptr;
     QToolButton* cmdW4Exit_ = nullptr;
+    QWidget* cmdUseOnChecks_ = nullptr;
 };
 
 }  // namespace qm::ui
