@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "calc/local_tax.h"
+#include "calc/year_of_pay.h"
 #include "core/currency.h"
 #include "core/pay_raise.h"
 #include "ui/screens/main_worksheet.h"
@@ -22,6 +23,8 @@ namespace qm::ui {
 namespace {
 
 const QColor kEntryBackground(252, 252, 240);
+// The raise page's last rows, "Gross for a check of...", below the raise itself.
+constexpr int kWantedRowsTall = 600;
 
 std::string S(const QString& s) {
     return s.toStdString();
@@ -83,7 +86,7 @@ LocalTaxRaiseDialog::LocalTaxRaiseDialog(Session& session)
     setObjectName(QStringLiteral("frmMisc"));
     setWindowTitle(tr("Local Tax and Raise"));
     setFont(ScreenFont(8.25));
-    setFixedSize(Twips(4980), Twips(3255));
+    setFixedSize(Twips(4980), Twips(3255 + kWantedRowsTall));
 
     auto* heading = new QLabel(this);
     Describe(heading, "lblMisc", QString(), QString());
@@ -93,7 +96,8 @@ LocalTaxRaiseDialog::LocalTaxRaiseDialog(Session& session)
     Describe(pnlLocal_, "pnlContainerMisc_0", "Local tax");
     pnlRaise_ = new QWidget(this);
     Describe(pnlRaise_, "pnlContainerMisc_2", "Pay raise");
-    const QRect panelRect(Twips(728), Twips(135), Twips(4980 - 728 - 60), Twips(3255 - 195));
+    const QRect panelRect(Twips(728), Twips(135), Twips(4980 - 728 - 60),
+                          Twips(3255 + kWantedRowsTall - 195));
     pnlLocal_->setGeometry(panelRect);
     pnlRaise_->setGeometry(panelRect);
     selectAll_ = new SelectAllOnFocus(this);
@@ -243,9 +247,26 @@ void LocalTaxRaiseDialog::buildRaisePage(QWidget* page) {
     hover->watch(ok);
     connect(ok, &QPushButton::clicked, this, &LocalTaxRaiseDialog::acceptRaise);
     layout->addWidget(ok, 4, 2, Qt::AlignRight);
+
+    // The other way round: the gross pay that gives the check wanted.
+    txtWantedCheck_ = DialogBox(page, "txtWantedCheck", "Gross for a check of...", selectAll);
+    auto* lblWanted = Label(page, "lblWantedCheck", "Gross for a check of...");
+    lblWanted->setBuddy(txtWantedCheck_);
+    auto* find = new QPushButton(tr("&Find"), page);
+    Describe(find, "cmdGrossFor", "Find",
+             "Put the smallest gross pay whose check is at least this amount in the Income "
+             "Amount box and calculate.");
+    hover->watch(find);
+    connect(find, &QPushButton::clicked, this, &LocalTaxRaiseDialog::findGrossForCheck);
+    layout->addWidget(lblWanted, 6, 0, 1, 3);
+    layout->addWidget(txtWantedCheck_, 7, 0, 1, 2);
+    layout->addWidget(find, 7, 2, Qt::AlignRight);
+
     setTabOrder(txtRaise_[0], lblOldShow_);
     setTabOrder(lblOldShow_, txtRaise_[1]);
     setTabOrder(txtRaise_[1], ok);
+    setTabOrder(ok, txtWantedCheck_);
+    setTabOrder(txtWantedCheck_, find);
 }
 
 void LocalTaxRaiseDialog::showLocalTaxPage() {
@@ -317,6 +338,26 @@ void LocalTaxRaiseDialog::acceptRaise() {
     if (raise.adjustedWages) rec.AdjustedWages = *raise.adjustedWages;
     if (worksheet != nullptr) worksheet->recalculateForRaise();
     hide();
+}
+
+void LocalTaxRaiseDialog::findGrossForCheck() {
+    const QString title = tr("Gross for a check of...");
+    const auto wanted = ParseMoney(S(txtWantedCheck_->text()));
+    if (!wanted) {
+        session_.tellUser(this, title, tr("Type the check amount you want, such as 500.00."));
+        return;
+    }
+    MainWorksheet* worksheet = session_.worksheet();
+    if (worksheet == nullptr) return;
+    const auto gross = worksheet->grossForCheck(*wanted);
+    if (!gross) {
+        session_.tellUser(
+            this, title,
+            tr("No gross pay up to %1 gives a check of %2.")
+                .arg(Q(FormatCurrency(kMostGrossSearched)), Q(FormatCurrency(*wanted))));
+        return;
+    }
+    worksheet->takeGrossPay(*gross);
 }
 
 }  // namespace qm::ui

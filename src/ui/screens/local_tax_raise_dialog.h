@@ -37,6 +37,7 @@ class LocalTaxRaiseDialog : public QDialog {
     void showAppliedPercent();
     void acceptLocalTax();
     void acceptRaise();
+    void findGrossForCheck();
 
     Session& session_;
     QObject* selectAll_ = nullptr;
@@ -48,6 +49,7 @@ class LocalTaxRaiseDialog : public QDialog {
     std::array<QCheckBox*, 4> chkAddGross_{};
     std::array<QLineEdit*, 2> txtRaise_{};
     QLineEdit* lblOldShow_ = nullptr;
+    QLineEdit* txtWantedCheck_ = nullptr;
 };
 
 }  // namespace qm::ui

@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "calc/year_of_pay.h"
 #include "core/currency.h"
 #include "files/cipher.h"
 #include "files/safe_save.h"
@@ -545,6 +546,38 @@ void MainWorksheet::calculate() {
         setDisplayFont(f);
     }
     showStub();
+}
+
+std::optional<Currency> MainWorksheet::grossForCheck(Currency wanted) const {
+    const PayRecord start = session_.record();
+    const LocalTaxEntries entries = session_.localTax;
+    const bool anyBox =
+        std::any_of(entries.boxes.begin(), entries.boxes.end(), [](bool ticked) { return ticked; });
+    const StateConformity conformity = ReadStateConformity(session_.settings());
+    const WorksheetValues boxes = ReadBoxes(inputs());
+    // Each gross tried is a press of Calculate on a copy of the record as it is now.
+    return GrossForCheck(
+        [&](Currency gross) -> std::optional<Currency> {
+            PayRecord rec = start;
+            if (!anyBox) rec.LocalTaxBase = 0;
+            WorksheetValues values = boxes;
+            values.income = gross;
+            WorksheetWork work;
+            StepLog log;
+            PressCalculate(rec, values, &entries, CalcEnv{conformity, work, log});
+            if (log.failures != 0) return std::nullopt;
+            try {
+                return CheckAmount(rec);
+            } catch (const MoneyOverflow&) {
+                return std::nullopt;
+            }
+        },
+        wanted);
+}
+
+void MainWorksheet::takeGrossPay(Currency gross) {
+    txtIncome_->setEntry(Q(FormatMoneySetting(gross)));
+    commands_.calculate->trigger();
 }
 
 void MainWorksheet::recalculateForRaise() {

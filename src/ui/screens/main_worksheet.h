@@ -54,6 +54,13 @@ class MainWorksheet : public QWidget {
     // already placed in the record, then the stub.
     void recalculateForRaise();
 
+    // The smallest gross pay, to the cent, whose check is at least `wanted` with the other
+    // entries as they are now (what Calculate would give); nothing when none up to the most
+    // searched is.
+    std::optional<Currency> grossForCheck(Currency wanted) const;
+    // The gross pay goes into the income box and is calculated, as a press of Calculate.
+    void takeGrossPay(Currency gross);
+
     // The navigation bar's "New": the five entry boxes and the display become empty.
     void emptyBoxes();
     // The worksheet's commands, shown by its toolbar and triggered by the navigation items.
