@@ -125,6 +125,12 @@ int Failure(std::FILE* err, std::string_view message) {
     return kExitFailed;
 }
 
+// A text and a value the user gave, quoted to be fit for a message.
+std::string QuotedAfter(std::string text, std::string_view value, std::size_t most = kQuotedMax) {
+    AppendQuoted(text, value, most);
+    return text;
+}
+
 std::string SystemReason() {
     return errno != 0 ? std::strerror(errno) : "read error";
 }
@@ -161,7 +167,7 @@ bool ReadSwitch(std::string_view arg, Invocation& inv, std::optional<std::string
 std::optional<std::string> ReadValueOption(int argc, const char* const* argv, int& i,
                                            Invocation& inv) {
     const std::string_view arg = argv[i];
-    if (!arg.starts_with("--")) return "unexpected argument '" + std::string(arg) + "'";
+    if (!arg.starts_with("--")) return QuotedAfter("unexpected argument ", arg);
     std::string_view name = arg.substr(2);
     std::string_view value;
     bool hasValue = false;
@@ -172,7 +178,7 @@ std::optional<std::string> ReadValueOption(int argc, const char* const* argv, in
     }
     const auto option = InputOptionNamed(name);
     if (!option && name != "batch" && name != "key-file" && name != "net")
-        return "unknown option '--" + std::string(name) + "'";
+        return QuotedAfter("unknown option ", "--" + std::string(name));
     if (!hasValue) {
         if (i + 1 >= argc) return "--" + std::string(name) + " needs a value";
         value = argv[++i];
@@ -308,8 +314,8 @@ int RunFileMode(const Invocation& inv, std::FILE* in, CheckedOutput& out, std::F
     std::string key, problem;
     if (!ReadKey(inv.keyPath, key, problem)) {
         WipeSecret(key);
-        return Failure(err,
-                       "cannot read the key file '" + std::string(inv.keyPath) + "': " + problem);
+        return Failure(err, QuotedAfter("cannot read the key file ", inv.keyPath, kQuotedPathMax) +
+                                ": " + problem);
     }
     std::string text;
     const std::size_t limit = InputLimit(inv.mode);
@@ -358,7 +364,8 @@ int RunFileMode(const Invocation& inv, std::FILE* in, CheckedOutput& out, std::F
 int RunBatchFile(const Invocation& inv, std::FILE* in, CheckedOutput& out, std::FILE* err) {
     const bool fromStdin = std::string_view(inv.batchPath) == "-";
     std::FILE* batch = fromStdin ? in : std::fopen(inv.batchPath, "rb");
-    if (batch == nullptr) return Failure(err, "cannot read '" + std::string(inv.batchPath) + "'");
+    if (batch == nullptr)
+        return Failure(err, QuotedAfter("cannot read ", inv.batchPath, kQuotedPathMax));
     const int status = RunBatch(batch, inv.json, out, err);
     if (!fromStdin) std::fclose(batch);
     return status;

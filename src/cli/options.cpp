@@ -182,13 +182,27 @@ std::string_view NameOf(InputOption option) {
     return InfoOf(option).name;
 }
 
-void AppendQuoted(std::string& out, std::string_view value) {
+namespace {
+
+// The bidirectional controls: U+061C, U+200E, U+200F, U+202A to U+202E and U+2066 to U+2069.
+// Printed as they are, they reorder the rest of the line on a terminal that honours them, so a
+// file name could make a message say something else.
+bool IsBidiControl(const unsigned char* p, std::size_t length) {
+    if (length == 2) return p[0] == 0xD8 && p[1] == 0x9C;
+    if (length != 3 || p[0] != 0xE2) return false;
+    if (p[1] == 0x80) return p[2] == 0x8E || p[2] == 0x8F || (p[2] >= 0xAA && p[2] <= 0xAE);
+    return p[1] == 0x81 && p[2] >= 0xA6 && p[2] <= 0xA9;
+}
+
+}  // namespace
+
+void AppendQuoted(std::string& out, std::string_view value, std::size_t most) {
     static constexpr char kHex[] = "0123456789abcdef";
     const auto* p = reinterpret_cast<const unsigned char*>(value.data());
     const auto* const end = p + value.size();
     out.push_back('\'');
     for (std::size_t characters = 0; p < end; ++characters) {
-        if (characters == kQuotedMax) {
+        if (characters == most) {
             out.append("...");
             break;
         }
@@ -204,6 +218,15 @@ void AppendQuoted(std::string& out, std::string_view value) {
             out.append("\\r");
         } else if (c == '\\') {
             out.append("\\\\");
+        } else if (length != 0 && IsBidiControl(p, length)) {
+            const unsigned code =
+                length == 2 ? ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu)
+                            : ((p[0] & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
+            out.append("\\u");
+            for (int shift = 12; shift >= 0; shift -= 4)
+                out.push_back(kHex[(code >> shift) & 15]);
+            p += length;
+            continue;
         } else if (length != 0 && !control) {
             out.append(reinterpret_cast<const char*>(p), length);
             p += length;

@@ -44,12 +44,14 @@ std::string_view NameOf(InputOption option);
 bool ApplyOption(ParsedRequest& request, InputOption option, std::string_view value);
 std::string OptionProblem(InputOption option, std::string_view value);
 
-// A value a user gave, in single quotes, fit for a message: at most kQuotedMax characters (then
+// A value a user gave, in single quotes, fit for a message: at most `most` characters (then
 // "..."), with a line break, a tab and a carriage return shown as "\n", "\t" and "\r", a
-// backslash as "\\", and every other control character and every byte that is not part of a
-// UTF-8 character as "\xHH" ("\x1b"). A message stays one line of valid UTF-8 and cannot drive a
-// terminal.
+// backslash as "\\", a bidirectional control as "\uHHHH" ("\u202e"), and every other control
+// character and every byte that is not part of a UTF-8 character as "\xHH" ("\x1b"). A message
+// stays one line of valid UTF-8 in its own order and cannot drive a terminal.
 inline constexpr std::size_t kQuotedMax = 80;
-void AppendQuoted(std::string& out, std::string_view value);
+// File names are shown whole, up to the longest path the system takes.
+inline constexpr std::size_t kQuotedPathMax = 4096;
+void AppendQuoted(std::string& out, std::string_view value, std::size_t most = kQuotedMax);
 
 }  // namespace qm::cli

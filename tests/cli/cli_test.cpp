@@ -151,6 +151,30 @@ TEST(Cli, UsageErrorsNameTheOption) {
     EXPECT_NE(header.err.find("unknown column 'salary'"), std::string::npos);
 }
 
+// A bidirectional control in a value or a file name would reorder the rest of the message on
+// the terminal: each is shown as its code.
+TEST(Cli, BidirectionalControlsInMessagesAreEscaped) {
+    const std::string rlo = "\xE2\x80\xAE";  // U+202E RIGHT-TO-LEFT OVERRIDE
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--state", "Ohio" + rlo + "oidar"}, "--state: 'Ohio\\u202eoidar' is not a state code"},
+        {{"--status", "\xE2\x81\xA6x\xD8\x9C"}, "--status: '\\u2066x\\u061c' is not a filing"},
+        {{"stray" + rlo}, "unexpected argument 'stray\\u202e'"},
+        {{"--salary" + rlo}, "unknown option '--salary\\u202e'"},
+        {{"--batch", "/nowhere/" + rlo + "vsc.pay"}, "cannot read '/nowhere/\\u202evsc.pay'"},
+        {{"--seal", "--key-file", "/nowhere/" + rlo + "txt.key"},
+         "cannot read the key file '/nowhere/\\u202etxt.key': No such file"},
+    };
+    for (const auto& c : cases) {
+        const auto run = RunCalc(c.args);
+        EXPECT_NE(run.status, 0) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find(rlo), std::string::npos) << run.err;
+    }
+}
+
 TEST(Cli, ExemptionsTakeWhatTheBoxTakes) {
     // The ends of the range, and a text that is not a number, which counts 0 as in the box.
     const auto none = RunCalc({"--income", "500", "--exemptions", "0"});
