@@ -61,6 +61,20 @@ class StubFilesTest : public QObject, WorksheetFixture {
         QVERIFY(!info.isFile() && info.exists());
     }
 
+    // A file name holding a bidirectional control would reorder the rest of the message: it
+    // shows as its code.
+    void messagesShowBidirectionalControlsAsCodes() {
+        MainWorksheet* w = openWorksheet();
+        TypeInto(w, "txtIncome", "500");
+        Click(w, "cmdToolBar_0");
+        run_->nextPath = run_->dir.filePath(QStringLiteral("missing/\u202Eyap.stub"));
+        Click(w, "cmdToolBar_2");
+        QCOMPARE(run_->messages.size(), 1);
+        QVERIFY2(run_->messages[0].contains(QStringLiteral("missing/\\u202Eyap.stub")),
+                 qPrintable(run_->messages[0]));
+        QVERIFY(!run_->messages[0].contains(QChar(0x202E)));
+    }
+
     // An empty passphrase sealed a stub that anyone could open.
     void saveEncryptedRefusesAnEmptyPassphrase() {
         run_->session->askPassphrase = [](QWidget*, const QString&, const QString&) {

@@ -6,6 +6,7 @@
 #include "files/safe_save.h"
 #include "files/sealed_file.h"
 #include "ui/shell/session.h"
+#include "ui/widgets/controls.h"
 
 namespace qm::ui {
 
@@ -55,16 +56,16 @@ void SaveSealedStub(QWidget* parent, Session& session, const std::string& stubBy
     if (problem.empty())
         problem = SaveWholeFile(QFile::encodeName(path).toStdString(), sealed.bytes);
     if (!problem.empty())
-        session.tellUser(
-            parent, title,
-            QObject::tr("The pay stub was not saved to \"%1\".\n%2").arg(path, Q(problem)));
+        session.tellUser(parent, title,
+                         QObject::tr("The pay stub was not saved to \"%1\".\n%2")
+                             .arg(ShownInMessage(path), Q(problem)));
 }
 
 std::optional<std::string> OpenSealedStub(QWidget* parent, Session& session, const QString& path,
                                           std::string_view sealed, QString& problem) {
-    auto typed = session.askPassphrase(
-        parent, QObject::tr("Open a File"),
-        QObject::tr("\"%1\" is encrypted. Passphrase:").arg(QFileInfo(path).fileName()));
+    auto typed = session.askPassphrase(parent, QObject::tr("Open a File"),
+                                       QObject::tr("\"%1\" is encrypted. Passphrase:")
+                                           .arg(ShownInMessage(QFileInfo(path).fileName())));
     if (!typed) return std::nullopt;
     std::string passphrase = TakeSecret(*typed);
     SealResult opened = UnsealBytes(sealed, passphrase);

@@ -622,8 +622,9 @@ void MainWorksheet::openStub() {
             }
         }
     }
-    session_.tellUser(this, tr("Open a File"),
-                      tr("The file \"%1\" could not be opened.\n%2").arg(path, problem));
+    session_.tellUser(
+        this, tr("Open a File"),
+        tr("The file \"%1\" could not be opened.\n%2").arg(ShownInMessage(path), problem));
 }
 
 void MainWorksheet::showOpenedStub(bool opened) {
@@ -648,7 +649,7 @@ std::optional<QByteArray> MainWorksheet::stubBytes(const QString& text, const QS
         session_.tellUser(this, title,
                           tr("The character \"%1\" (U+%2) cannot be kept in a pay stub file. "
                              "Change or remove it and try again.")
-                              .arg(unheld)
+                              .arg(ShownInMessage(unheld))
                               .arg(unheld.toUcs4().value(0), 4, 16, QLatin1Char('0')));
     return bytes;
 }
@@ -662,8 +663,9 @@ void MainWorksheet::saveStub() {
     // The file is replaced only once the whole text is on the disk, so a failure keeps the old one.
     const std::string problem = SaveWholeFile(QFile::encodeName(path).toStdString(), bytes);
     if (!problem.empty())
-        session_.tellUser(this, tr("Save File"),
-                          tr("The pay stub was not saved to \"%1\".\n%2").arg(path, Q(problem)));
+        session_.tellUser(
+            this, tr("Save File"),
+            tr("The pay stub was not saved to \"%1\".\n%2").arg(ShownInMessage(path), Q(problem)));
 }
 
 void MainWorksheet::saveSealed() {

@@ -483,8 +483,9 @@ void W4Certificate::saveAsPdf() {
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
     }
     if (!failure.isEmpty())
-        session_.tellUser(this, tr("Save Form W-4 as PDF"),
-                          tr("The form was not saved to %1: %2.").arg(path, failure));
+        session_.tellUser(
+            this, tr("Save Form W-4 as PDF"),
+            tr("The form was not saved to %1: %2.").arg(ShownInMessage(path), failure));
 }
 
 void W4Certificate::mouseDoubleClickEvent(QMouseEvent* event) {
