@@ -36,6 +36,7 @@ bool PosixFailuresAvailable() {
 // stop the save before the write this test is after).
 pthread_t g_testThread;
 bool g_armed = false;
+int g_toPass = 0;  // calls let through before the failures start
 
 bool UnderLockFile() {
     void* frames[48];
@@ -50,14 +51,21 @@ bool UnderLockFile() {
 }
 
 int FailWhileArmed(const char*, int*, void**, unsigned int*) {
-    return g_armed && pthread_equal(pthread_self(), g_testThread) != 0 && !UnderLockFile() ? 1 : 0;
+    if (!g_armed || pthread_equal(pthread_self(), g_testThread) == 0 || UnderLockFile()) return 0;
+    if (g_toPass > 0) {
+        --g_toPass;
+        return 0;
+    }
+    return 1;
 }
 
-// Makes every call of a POSIX function (libfiu's point name) fail with the error while alive.
+// Makes every call of a POSIX function (libfiu's point name) fail with the error while alive,
+// after the first `pass` calls.
 class Failing {
   public:
-    Failing(const char* point, int error) : point_(point) {
+    Failing(const char* point, int error, int pass = 0) : point_(point) {
         g_testThread = pthread_self();
+        g_toPass = pass;
         fiu_enable_external(point_, 1, reinterpret_cast<void*>(static_cast<std::intptr_t>(error)),
                             0, FailWhileArmed);
         g_armed = true;
@@ -186,6 +194,25 @@ class FaultInjectionTest : public QObject, WorksheetFixture {
         QCOMPARE(Names(run_->dir.path()), names);
         QCOMPARE(run_->messages.size(), 1);
         QVERIFY2(run_->messages[0].contains(QString::fromLocal8Bit(std::strerror(error))),
+                 qPrintable(run_->messages[0]));
+    }
+
+    // The rename is on the disk only once the folder is synced; when that fails the user hears
+    // of it, though the new stub is in place.
+    void stubSaveSaysSoWhenTheFolderCannotBeSynced() {
+        const QString path = run_->dir.filePath("week.pay");
+        QVERIFY(WriteFile(path, "the old stub\n"));
+        MainWorksheet* w = openWorksheet();
+        TypeInto(w, "txtIncome", "500");
+        Click(w, "cmdToolBar_0");
+        run_->nextPath = path;
+        {
+            const Failing failing("posix/io/sync/fsync", EIO, 1);
+            Click(w, "cmdToolBar_2");
+        }
+        QVERIFY(ReadAll(path).startsWith("Gross Pay"));
+        QCOMPARE(run_->messages.size(), 1);
+        QVERIFY2(run_->messages[0].contains(QString::fromLocal8Bit(std::strerror(EIO))),
                  qPrintable(run_->messages[0]));
     }
 
