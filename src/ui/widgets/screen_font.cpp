@@ -1,5 +1,7 @@
 #include "ui/widgets/screen_font.h"
 
+#include <QStringList>
+
 namespace qm::ui {
 
 QFont ScreenFont(double points) {
