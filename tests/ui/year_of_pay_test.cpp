@@ -15,7 +15,9 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "calc/local_tax.h"
 #include "settings/settings_keys.h"
+#include "states/state_framework.h"
 #include "ui/screens/local_tax_raise_dialog.h"
 #include "ui/screens/main_worksheet.h"
 #include "ui/screens/w4/w4_certificate.h"
@@ -144,6 +146,31 @@ class YearOfPayTest : public QObject, ProgramFixture {
                                             "amount from $0.00 to $1,000,000,000.00"),
                  qPrintable(run_->messages[0]));
         QCOMPARE(run_->settings->read(keys::kExtraFederal), std::string("25"));
+    }
+
+    void localTaxAndStateAsTheWorksheetHasThem() {
+        run_->session->localTax.percent = "1.5";
+        run_->session->localTax.boxes = {true, false, false, false};  // gross pay only
+        YearOfPayScreen* s = weeklyChecksOf2000();
+        Find<QComboBox>(s, "cboState")->setCurrentIndex(*StateCodeOf("Ohio"));
+        Click(s, "cmdCalculate");
+        QCOMPARE(cell(s, 0, 6), QStringLiteral("$30.00"));  // 1.5% of 2,000.00
+        ParsedRequest r;
+        r.worksheet.income = 2000_usd;
+        r.worksheet.stateCode = *StateCodeOf("Ohio");
+        r.statusOption = 1;
+        r.localRate = 1.5;
+        r.localBase = kLocalBaseGross;
+        r.worksheet.ytdWages = 0_usd;
+        const YearOfPay engine = *ScheduleYear(r);
+        QVERIFY(!engine.checks[0].stateTax.isZero());
+        QCOMPARE(cell(s, 0, 5), QString::fromStdString(FormatCurrency(engine.checks[0].stateTax)));
+        QCOMPARE(field(s, "txtYearNet"),
+                 QString::fromStdString(FormatCurrency(engine.total.checkAmount)));
+        // The percent rule applies once, as on the worksheet: "100" is the whole gross pay.
+        run_->session->localTax.percent = "100";
+        Click(s, "cmdCalculate");
+        QCOMPARE(cell(s, 0, 6), QStringLiteral("$2,000.00"));
     }
 
     void storedAmountsOutOfRangeComeBackAsZero() {

@@ -19,6 +19,7 @@
 
 #include "calc/local_tax.h"
 #include "core/currency.h"
+#include "core/text.h"
 #include "files/saved_inputs.h"
 #include "files/year_inputs.h"
 #include "settings/settings_keys.h"
@@ -286,7 +287,9 @@ ParsedRequest RequestFromSession(Session& session, const WorksheetValues& boxes,
     const bool anyBox =
         std::any_of(entries.boxes.begin(), entries.boxes.end(), [](bool ticked) { return ticked; });
     r.localBase = anyBox ? LocalTaxBaseOnCalculate(entries.boxes, rec.LocalTaxBase) : 0;
-    r.localRate = LocalTaxRateOf(entries.percent, rec.LocalTaxRate);
+    // The percent as typed: the calculation applies the percent rule once, as Calculate does.
+    r.localRate =
+        IsBlank(entries.percent) ? 0.0 : ParseNumber(entries.percent).value_or(rec.LocalTaxRate);
     r.worksheet = boxes;
     return r;
 }
