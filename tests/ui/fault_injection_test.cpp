@@ -18,6 +18,7 @@
 #include "settings/settings_keys.h"
 #include "ui/screens/main_worksheet.h"
 #include "ui/screens/w4/w4_certificate.h"
+#include "ui/screens/year_of_pay.h"
 #include "ui_test_main.h"
 #include "ui_test_support.h"
 
@@ -96,6 +97,8 @@ QStringList Names(const QString& folder) {
 class FaultInjectionTest : public QObject, WorksheetFixture {
     Q_OBJECT
 
+    std::unique_ptr<YearOfPayScreen> year_;
+
     // The failure points and errors every save is put through.
     static void failures() {
         QTest::addColumn<QByteArray>("point");
@@ -122,6 +125,7 @@ class FaultInjectionTest : public QObject, WorksheetFixture {
         sheet_.reset();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->inherits("qm::ui::W4Certificate")) delete w;
+        year_.reset();
         run_.reset();
     }
 
@@ -239,6 +243,34 @@ class FaultInjectionTest : public QObject, WorksheetFixture {
         QCOMPARE(run_->messages.size(), 1);
         QVERIFY2(run_->messages[0].contains(QString::fromLocal8Bit(std::strerror(error))),
                  qPrintable(run_->messages[0]));
+    }
+
+    // The Year of Pay screen's table as CSV and the year as PDF.
+    void yearSavesKeepTheOldFile_data() { failures(); }
+    void yearSavesKeepTheOldFile() {
+        QFETCH(QByteArray, point);
+        QFETCH(int, error);
+        year_ = std::make_unique<YearOfPayScreen>(*run_->session);
+        QVERIFY(Activate(year_.get()));
+        TypeInto(year_.get(), "txtIncome", "2000");
+        Click(year_.get(), "cmdCalculate");
+        for (const char* command : {"cmdExportCsv", "cmdSaveAsPdf"}) {
+            const QString path =
+                run_->dir.filePath(command == QByteArray("cmdExportCsv") ? "year.csv" : "year.pdf");
+            QVERIFY(WriteFile(path, "the old year\n"));
+            const QStringList names = Names(run_->dir.path());
+            run_->messages.clear();
+            run_->nextPath = path;
+            {
+                const Failing failing(point.constData(), error);
+                Click(year_.get(), command);
+            }
+            QCOMPARE(ReadAll(path), QByteArray("the old year\n"));
+            QCOMPARE(Names(run_->dir.path()), names);
+            QCOMPARE(run_->messages.size(), 1);
+            QVERIFY2(run_->messages[0].contains(QString::fromLocal8Bit(std::strerror(error))),
+                     qPrintable(run_->messages[0]));
+        }
     }
 
     void pdfSaveKeepsTheOldFile_data() { failures(); }

@@ -1,7 +1,9 @@
 #include "ui/screens/year_of_pay.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QIntValidator>
 #include <QLabel>
@@ -13,13 +15,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <algorithm>
 
 #include "calc/local_tax.h"
 #include "core/currency.h"
 #include "core/text.h"
+#include "files/safe_save.h"
 #include "files/saved_inputs.h"
 #include "files/year_inputs.h"
 #include "settings/settings_keys.h"
@@ -593,20 +595,14 @@ void YearOfPayScreen::exportCsv() {
     if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) path += QStringLiteral(".csv");
     std::string text;
     AppendYearCsv(text, *year_);
-    // Written beside the old file and put in its place only when complete.
-    QSaveFile file(path);
-    QString failure;
-    if (!file.open(QIODevice::WriteOnly)) {
-        failure = file.errorString();
-    } else if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-               static_cast<qint64>(text.size())) {
-        failure = file.errorString();
-        file.cancelWriting();
-    } else if (!file.commit()) {
-        failure = file.errorString();
-    }
+    // Written beside the old file, synced to the disk and put in its place only when complete.
+    // (QSaveFile's commit() can report a write that failed in its buffer as done.)
+    const QString failure =
+        QString::fromStdString(SaveWholeFile(QFile::encodeName(path).toStdString(), text));
     if (!failure.isEmpty())
-        session_.tellUser(this, title, tr("The table was not saved to %1: %2.").arg(path, failure));
+        session_.tellUser(
+            this, title,
+            tr("The table was not saved to %1: %2.").arg(ShownInMessage(path), failure));
 }
 
 bool YearOfPayScreen::drawOn(QPagedPaintDevice& device) {
@@ -711,25 +707,27 @@ void YearOfPayScreen::saveAsPdf() {
     QString path = session_.chooseSavePath(this, title, QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty()) return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
-    // Written beside the old file and put in its place only when complete.
-    QSaveFile file(path);
+    // Drawn in memory, then written as the table is: a full disk keeps the old file.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     QString failure;
-    if (!file.open(QIODevice::WriteOnly)) {
-        failure = file.errorString();
-    } else {
-        QPdfWriter writer(&file);
+    {
+        QPdfWriter writer(&pdf);
         writer.setPageSize(QPageSize(QPageSize::Letter));
         writer.setResolution(300);
         writer.setTitle(tr("Year of Pay"));
-        if (!drawOn(writer)) {
-            failure = tr("the year could not be drawn");
-            file.cancelWriting();
-        } else if (!file.commit()) {
-            failure = file.errorString();
-        }
+        if (!drawOn(writer)) failure = tr("the year could not be drawn");
+    }
+    if (failure.isEmpty()) {
+        const QByteArray& bytes = pdf.data();
+        failure = QString::fromStdString(SaveWholeFile(
+            QFile::encodeName(path).toStdString(),
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
     }
     if (!failure.isEmpty())
-        session_.tellUser(this, title, tr("The year was not saved to %1: %2.").arg(path, failure));
+        session_.tellUser(
+            this, title,
+            tr("The year was not saved to %1: %2.").arg(ShownInMessage(path), failure));
 }
 
 }  // namespace qm::ui
