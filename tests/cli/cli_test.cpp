@@ -4,26 +4,14 @@
 #include <string_view>
 
 #include "support/run_calc.h"
+#include "support/worked_example.h"
 
 namespace {
 
 using qm::testing::JsonMoney;
 using qm::testing::RunCalc;
 
-const char* const kWorkedExampleStub =
-    "Gross Pay: \t$500.00\n"
-    "401(k) Ded: \t$0.00\n"
-    "Non-Taxable: \t$0.00\n"
-    "Pre-FICA Amt: \t$0.00\n"
-    "Federal Tax: \t$59.56\n"
-    "State Tax: \t$0.00\n"
-    "Local Tax: \t$0.00\n"
-    "FICA: \t\t$38.25\n"
-    "  Social Security: \t$31.00\n"
-    "  Medicare: \t$7.25\n"
-    "\n"
-    " Total Ded: \t$97.81\n"
-    " Check Amt: \t$402.19\n";
+using qm::testing::kWorkedExampleStub;
 
 TEST(Cli, WorkedExamplePrintsTheStubByteForByte) {
     const auto run = RunCalc({"--income", "500", "--status", "single", "--exemptions", "1"});

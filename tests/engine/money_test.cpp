@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "core/currency.h"
 
@@ -110,6 +111,14 @@ TEST(Money, PercentEntriesAndCounts) {
     EXPECT_EQ(ParseCount("15"), 15);
     EXPECT_EQ(ParseCount("abc"), std::nullopt);
     EXPECT_EQ(ParseCount("40000"), std::nullopt);
+}
+
+// A count typed with decimals is rounded, halves to the even count.
+TEST(Money, CountsRoundHalvesToEven) {
+    const std::pair<const char*, std::int16_t> cases[] = {{"2.5", 2}, {"3.5", 4}, {"2.6", 3},
+                                                          {"2.4", 2}, {"0.5", 0}, {"-2.5", -2}};
+    for (const auto& [typed, count] : cases)
+        EXPECT_EQ(ParseCount(typed), std::optional<std::int16_t>(count)) << typed;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/one_shot.h"
+#include "support/worked_example.h"
 #include "support/worksheet_session.h"
 
 namespace qm {
@@ -22,20 +23,7 @@ TEST(Pipeline, WorkedExampleStubIsExact) {
     const CalcResult result = CalculateOnce(Request("500", kWeekly, 1, "1"));
     EXPECT_EQ(result.rec.AllowanceAmount, 51.92_usd);
     EXPECT_EQ(result.rec.FederalTaxableWages, 448.08_usd);
-    EXPECT_EQ(PrintIt(result.rec),
-              "Gross Pay: \t$500.00\n"
-              "401(k) Ded: \t$0.00\n"
-              "Non-Taxable: \t$0.00\n"
-              "Pre-FICA Amt: \t$0.00\n"
-              "Federal Tax: \t$59.56\n"
-              "State Tax: \t$0.00\n"
-              "Local Tax: \t$0.00\n"
-              "FICA: \t\t$38.25\n"
-              "  Social Security: \t$31.00\n"
-              "  Medicare: \t$7.25\n"
-              "\n"
-              " Total Ded: \t$97.81\n"
-              " Check Amt: \t$402.19\n");
+    EXPECT_EQ(PrintIt(result.rec), testing::kWorkedExampleStub);
 }
 
 TEST(Pipeline, OneCalculationCases) {

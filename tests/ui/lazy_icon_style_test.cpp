@@ -58,9 +58,10 @@ class LazyIconStyleTest : public QObject {
     Q_OBJECT
 
   private slots:
-    // First, while no other picture has been read in this process: asking every image format
+    // In a process of its own, where no other picture has been read: asking every image format
     // plug-in whether it reads PNG loads each of them, and the first frame draws the icon.
     void appIconLoadsNoImagePlugin() {
+        QM_IN_FRESH_PROCESS();
         QVERIFY(!ImagePluginsLoaded());
         const QIcon icon =
             AppIcon(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../resources/icons/quillmark.png"));
@@ -71,6 +72,7 @@ class LazyIconStyleTest : public QObject {
 
     // Nor do the standard pictures of the window's first frame (navigation bar, toolbar).
     void firstFrameLoadsNoImagePlugin() {
+        QM_IN_FRESH_PROCESS();
         const QString name = QApplication::style()->name();
         QApplication::setStyle(new LazyIconStyle(name));
         {

@@ -39,9 +39,11 @@ class MainWindowTest : public QObject, ProgramFixture {
     }
 
     // The program starts without the print, sound and chart libraries: they come with the
-    // module that is loaded on their first use. (First of the tests, before any of them prints.)
+    // module that is loaded on their first use. (In a process of its own, where no other test
+    // has printed.)
     void startsWithoutThePrintSoundAndChartLibraries() {
         if (MappedFiles().isEmpty()) QSKIP("this system shows no map of a process");
+        QM_IN_FRESH_PROCESS();
         start();
         QCOMPARE(openScreens(), QStringList{"frmMain"});
         const QByteArray loaded = MappedFiles();
@@ -54,7 +56,8 @@ class MainWindowTest : public QObject, ProgramFixture {
     void opensCentredAtItsSize() {
         MainWindow* w = start();
         QCOMPARE(w->windowTitle(), QStringLiteral("Quillmark"));
-        QCOMPARE(w->centralWidget()->size(), QSize(579, 361));
+        // 8685 by 5415 twips at the screen's resolution (579 by 361 pixels at 96 dots an inch).
+        QCOMPARE(w->centralWidget()->size(), QSize(Twips(8685), Twips(5415)));
         QCOMPARE(openScreens(), QStringList{"frmMain"});
         QVERIFY(window_->mdiArea()->subWindowList().first()->isMaximized());
     }

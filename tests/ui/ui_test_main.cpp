@@ -71,6 +71,8 @@ int main(int argc, char* argv[]) {
     else
         app = std::make_unique<QCoreApplication>(count, rest);
     app->setAttribute(Qt::AA_Use96Dpi, true);
+    // A test that runs again in a process of its own starts this program with the class's name.
+    app->setProperty(kTestClassProperty, QString::fromLatin1(argv[1]));
 
     const std::unique_ptr<QObject> test = testClass.make();
 #ifdef QT_TESTCASE_BUILDDIR

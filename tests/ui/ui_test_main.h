@@ -15,6 +15,9 @@ enum class AppKind { Widgets, Console };
 
 using MakeTestObject = std::unique_ptr<QObject> (*)();
 
+// The application's property holding the name of the class running.
+constexpr char kTestClassProperty[] = "quillmarkTestClass";
+
 // Called once per class at start-up, before main; returns true.
 bool RegisterTestClass(const char* name, AppKind app, MakeTestObject make, const char* sourceFile);
 

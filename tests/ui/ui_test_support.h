@@ -4,11 +4,15 @@
 #include <QAccessible>
 #include <QByteArray>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -17,10 +21,12 @@
 #include "core/currency.h"
 #include "core/pay_record.h"
 #include "settings/qt_settings_store.h"
+#include "support/worked_example.h"
 #include "ui/screens/main_worksheet.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/navigation_bar.h"
 #include "ui/shell/session.h"
+#include "ui_test_main.h"
 
 namespace qm {
 // Failure messages show amounts as the stub does, to four places.
@@ -86,6 +92,55 @@ inline QByteArray MappedFiles() {
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
 }
+
+// A check of what the process has loaded depends on what the tests before it loaded. Such a test
+// runs in a process of its own, the test program started again for just this test function:
+//     QM_IN_FRESH_PROCESS();   // first line of the test
+// In that process the test goes on; in the one that started it, the test passes when it passed.
+constexpr char kFreshProcessVariable[] = "QUILLMARK_TEST_FRESH_PROCESS";
+// The other process's output when the test failed there; empty when it passed.
+inline QString RunInFreshProcess() {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kFreshProcessVariable), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QCoreApplication::instance()->property(kTestClassProperty).toString(),
+                 QString::fromLatin1(QTest::currentTestFunction())});
+    if (!child.waitForFinished(60000)) return QStringLiteral("the test's own process did not end");
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return output.isEmpty() ? QStringLiteral("the test's own process failed") : output;
+    return {};
+}
+#define QM_IN_FRESH_PROCESS()                                                    \
+    do {                                                                         \
+        if (!qEnvironmentVariableIsSet(::qm::ui::test::kFreshProcessVariable)) { \
+            const QString failed = ::qm::ui::test::RunInFreshProcess();          \
+            QVERIFY2(failed.isEmpty(), qPrintable(failed));                      \
+            return;                                                              \
+        }                                                                        \
+    } while (false)
+
+// Counts the events of one type an object receives, so a test waits for the event itself.
+class EventCounter : public QObject {
+  public:
+    EventCounter(QObject* watched, QEvent::Type type) : QObject(watched), type_(type) {
+        watched->installEventFilter(this);
+    }
+    int count() const { return count_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == type_) ++count_;
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QEvent::Type type_;
+    int count_ = 0;
+};
 
 inline bool Activate(QWidget* window) {
     window->show();
@@ -222,19 +277,6 @@ inline QString Display(QWidget* root) {
     return Find<QPlainTextEdit>(root, "rtfDisplay")->toPlainText();
 }
 
-inline const char* const kWorkedExampleStub =
-    "Gross Pay: \t$500.00\n"
-    "401(k) Ded: \t$0.00\n"
-    "Non-Taxable: \t$0.00\n"
-    "Pre-FICA Amt: \t$0.00\n"
-    "Federal Tax: \t$59.56\n"
-    "State Tax: \t$0.00\n"
-    "Local Tax: \t$0.00\n"
-    "FICA: \t\t$38.25\n"
-    "  Social Security: \t$31.00\n"
-    "  Medicare: \t$7.25\n"
-    "\n"
-    " Total Ded: \t$97.81\n"
-    " Check Amt: \t$402.19\n";
+using qm::testing::kWorkedExampleStub;
 
 }  // namespace qm::ui::test

@@ -398,8 +398,10 @@ class WorksheetTest : public QObject, WorksheetFixture {
         QTRY_COMPARE(colour("optFrequency_3"), yellow);
         QTest::mouseMove(chosen, chosen->rect().center());
         QTRY_COMPARE(colour("optFrequency_0"), blue);
+        // The chosen option keeps its colour once the pointer has left it.
+        const EventCounter left(chosen, QEvent::Leave);
         QTest::mouseMove(away, away->rect().center());
-        QTest::qWait(50);
+        QTRY_VERIFY(left.count() > 0);
         QCOMPARE(colour("optFrequency_0"), blue);
     }
 
