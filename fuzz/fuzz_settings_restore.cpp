@@ -1,6 +1,6 @@
-// The worksheet's restore of stored inputs and the state options' restore, from a hostile settings
-// store: every number that comes back lies in its range, and every box text is one the box can
-// read.
+// The worksheet's restore of stored inputs, the state options' and the Year of Pay screen's, from
+// a hostile settings store: every number that comes back lies in its range, and every box text is
+// one the box can read.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "core/currency.h"
 #include "files/saved_inputs.h"
+#include "files/year_inputs.h"
 #include "settings/settings_store.h"
 
 namespace {
@@ -63,5 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The amount is one the amount box reads: its text as stored, or 0.
     const auto amount = qm::ParseMoney(store.read("StateInfo", "staAdd", "0"));
     Check(state.additional == amount.value_or(qm::Currency{}));
+
+    // The Year of Pay screen's amounts: from 0 to the most it takes, whatever was stored.
+    const qm::YearInputs year = qm::RestoreYearInputs(store);
+    for (const qm::Currency restored : {year.ytdWages, year.extraFederal})
+        Check(restored >= qm::Currency{} && restored <= qm::kMostYearInput);
     return 0;
 }
