@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/checked_output.h"
@@ -103,6 +105,8 @@ class CsvReader {
             return Record::TooLong;
         }
         char* const record = buf_.get() + begin_;
+        unclosedAt_.reset();
+        if (unclosed_) unclosedAt_ = PlaceIn(std::string_view(record, quoteOpened_));
         if (quoted_) {
             fields.clear();
             Split(record, buf_.get() + recordEnd_, fields);
@@ -120,9 +124,26 @@ class CsvReader {
     }
     int line() const { return line_; }
     std::string failure() const { return source_.failure(); }
+    // When the input ended inside the last record's quotes: where the quote that was never
+    // closed opened, as a message. Its fields are then not what the writer meant.
+    std::optional<std::string> unclosedQuote() const {
+        if (!unclosedAt_) return std::nullopt;
+        return "the quote opened at line " + std::to_string(unclosedAt_->first) + ", column " +
+               std::to_string(unclosedAt_->second) + " is not closed";
+    }
 
   private:
     enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
+
+    // The line and column (in bytes, from 1) of the end of `before`, the record's text before a
+    // place in it.
+    std::pair<int, std::size_t> PlaceIn(std::string_view before) const {
+        const auto lines = static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+        const std::size_t lastBreak = before.rfind('\n');
+        const std::size_t column =
+            lastBreak == std::string_view::npos ? before.size() + 1 : before.size() - lastBreak;
+        return {line_ + lines, column};
+    }
 
     // A UTF-8 byte-order mark before the header (as some editors save CSV) is not part of it.
     void skipByteOrderMark() {
@@ -145,6 +166,7 @@ class CsvReader {
         tooLong_ = false;
         quoted_ = false;
         noQuotes_ = true;
+        unclosed_ = false;
         commas_.clear();
         for (;;) {
             if (noQuotes_ ? scanWithoutQuotes() : scanAvailable()) return true;
@@ -153,6 +175,7 @@ class CsvReader {
         // The input ended inside the record (no line break after the last one).
         if (begin_ == end_ && !tooLong_) return false;
         recordEnd_ = stop_ = end_;
+        unclosed_ = !noQuotes_ && !tooLong_ && state_ == State::Quoted;
         return true;
     }
 
@@ -210,11 +233,13 @@ class CsvReader {
         State state = state_;
         int newlines = newlinesInQuotes_;
         bool quoted = quoted_;
+        std::size_t opened = quoteOpened_;
         const auto keep = [&](std::size_t scanned) {
             scan_ = scanned;
             state_ = state;
             newlinesInQuotes_ = newlines;
             quoted_ = quoted;
+            quoteOpened_ = opened;
         };
         const auto stopAt = [&](std::size_t terminator, std::size_t next) {
             recordEnd_ = terminator;
@@ -242,6 +267,7 @@ class CsvReader {
                 case State::FieldStart:
                     if (c == '"') {
                         // An opening quote, or the second of a doubled quote inside quotes.
+                        if (state == State::FieldStart) opened = i - begin;
                         state = State::Quoted;
                         quoted = true;
                         continue;
@@ -347,8 +373,11 @@ class CsvReader {
     State state_ = State::FieldStart;
     bool exhausted_ = false;
     bool tooLong_ = false;
-    bool quoted_ = false;                // the current record has a quoted field
-    bool noQuotes_ = true;               // no quote met in it so far
+    bool quoted_ = false;          // the current record has a quoted field
+    bool unclosed_ = false;        // the input ended inside its quotes
+    std::size_t quoteOpened_ = 0;  // its last opening quote, from the record's start
+    std::optional<std::pair<int, std::size_t>> unclosedAt_;  // line and column of that quote
+    bool noQuotes_ = true;                                   // no quote met in it so far
     std::vector<std::uint32_t> commas_;  // its commas outside quotes, from begin_
     int newlinesInQuotes_ = 0;
     int line_ = 0;
@@ -455,6 +484,10 @@ int ReadColumns(CsvReader& reader, std::vector<InputOption>& columns, std::FILE*
         Report(err, "the header line is too long");
         return kExitUsage;
     }
+    if (const auto problem = reader.unclosedQuote()) {
+        Report(err, *problem);
+        return kExitUsage;
+    }
     if (const auto problem = ReadHeader(fields, columns)) {
         Report(err, *problem);
         return kExitUsage;
@@ -480,6 +513,8 @@ class RowRunner {
             if (record == CsvReader::Record::End) break;
             if (record == CsvReader::Record::TooLong) {
                 writing = fail("the row is longer than " + std::to_string(kBatchRowMax) + " bytes");
+            } else if (const auto unclosed = reader_.unclosedQuote()) {
+                writing = fail(*unclosed);
             } else if (fields_.size() != 1 || !fields_[0].empty()) {  // not a blank line
                 writing = calculate();
             }

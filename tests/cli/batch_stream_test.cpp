@@ -127,3 +127,45 @@ TEST(BatchStream, AnOverlongRowWithoutQuotesFailsAloneWhereverTheReadsEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// A quote left open at the end of the input took the rest of the file into one field, and the
+// row was reported as "expected 2 fields, found 1". It is reported as the quote not closed, with
+// where it opened, whatever the chunks.
+TEST(BatchStream, AQuoteLeftOpenAtTheEndSaysWhereItOpened) {
+    struct Case {
+        std::string csv;
+        std::string error;
+    } cases[] = {
+        {"income,exemptions\n500,1\n600,\"1\n",
+         "line 3: the quote opened at line 3, column 5 is not closed"},
+        {"income,exemptions\n500,1\n\"600\n700,1\n",
+         "line 3: the quote opened at line 3, column 1 is not closed"},
+        {"income,exemptions\n600,\"say \"\"one\"\"\nand more",
+         "line 2: the quote opened at line 2, column 5 is not closed"},
+        {"income,exemptions\n600,1\r\n700,2,\"x\ny\nz",
+         "line 3: the quote opened at line 3, column 7 is not closed"},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t chunk : {qm::cli::kBatchChunkSize, std::size_t{3}}) {
+            const BatchRun run = Stream(c.csv, true, chunk);
+            EXPECT_EQ(run.status, 1) << c.csv;
+            EXPECT_NE(run.out.find("{\"Error\":\"" + c.error + "\"}\n"), std::string::npos)
+                << c.csv << "\n"
+                << run.out;
+            EXPECT_EQ(run.out.find("fields, found"), std::string::npos) << run.out;
+        }
+    }
+    // A quote closed before the end is a field like any other.
+    const BatchRun closed = Stream("income,exemptions\n\"600\",\"1\"", true, 3);
+    EXPECT_EQ(closed.status, 0) << closed.out;
+    // In the header, the run stops there.
+    const BatchRun header = Stream("income,\"exemptions\n", false, 4096);
+    EXPECT_EQ(header.status, 2);
+    EXPECT_NE(header.err.find("the quote opened at line 1, column 8 is not closed"),
+              std::string::npos)
+        << header.err;
+}
+
+}  // namespace
