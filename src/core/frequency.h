@@ -55,6 +55,25 @@ constexpr std::int16_t PeriodsPerYear(PayFrequency f) {
     return 0;
 }
 
+// The hours a pay period of the frequency usually has, as the worksheet fills them in when the
+// frequency is chosen: a 40-hour week, 2080 hours a year shared out (86.66 and 173.33 cut, not
+// rounded, to two places). A bonus has no hours.
+constexpr std::string_view UsualHours(PayFrequency f) {
+    switch (f) {
+        case PayFrequency::Weekly:
+            return "40";
+        case PayFrequency::TwiceAMonth:
+            return "86.66";
+        case PayFrequency::EveryTwoWeeks:
+            return "80";
+        case PayFrequency::Monthly:
+            return "173.33";
+        case PayFrequency::Bonus:
+            break;
+    }
+    return "";
+}
+
 constexpr std::string_view FrequencyName(PayFrequency f) {
     switch (f) {
         case PayFrequency::Weekly:

@@ -176,6 +176,13 @@ constexpr std::array<StatusAmount, 4> kMississippiStandardDeduction{{
 }};
 constexpr Currency kMississippiPerDependent = 1500_usd;
 
+constexpr std::array<StatusExemption, 4> kMississippiPersonalExemptions{{
+    {StateStatus::Single, 6000_usd},
+    {StateStatus::SpouseNotEmployed, 10000_usd},
+    {StateStatus::SpouseEmployed, std::nullopt},
+    {StateStatus::HeadOfHousehold, 9500_usd},
+}};
+
 // The amount listed for a status, or nothing when the status is not listed.
 const StatusAmount* AmountForStatus(std::span<const StatusAmount> amounts,
                                     std::int16_t stateTable) {
@@ -298,6 +305,10 @@ void Minnesota(StateContext& ctx) {
     const BracketTable& table = ctx.filingStatus == 1 ? kMinnesotaSingle : kMinnesotaMarried;
     const Currency yearlyTax = TableTax(table, w);
     CommonEnd(ctx, DeAnnualised(ctx, yearlyTax));
+}
+
+std::span<const StatusExemption> MississippiPersonalExemptions() {
+    return kMississippiPersonalExemptions;
 }
 
 void Mississippi(StateContext& ctx) {

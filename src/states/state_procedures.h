@@ -1,6 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
+#include "core/currency.h"
 #include "states/state_framework.h"
+#include "states/state_status.h"
 
 namespace qm {
 
@@ -46,6 +51,15 @@ void Vermont(StateContext& ctx);
 void Virginia(StateContext& ctx);
 void WestVirginia(StateContext& ctx);
 void Wisconsin(StateContext& ctx);
+
+// Mississippi's yearly personal exemption by state status, which the state options put into the
+// additional amount (StateAdditional carries it for Mississippi). No amount where a married couple
+// both employed share their $10,000 as they choose: the filer enters their part.
+struct StatusExemption {
+    StateStatus status;
+    std::optional<Currency> amount;
+};
+std::span<const StatusExemption> MississippiPersonalExemptions();
 
 // The bracket tables of each procedure that has them, for the state list.
 TableList AlabamaTables();

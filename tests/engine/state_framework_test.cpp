@@ -5,6 +5,7 @@
 #include <set>
 
 #include "calc/pipeline.h"
+#include "core/frequency.h"
 #include "settings/state_conformity_setting.h"
 
 namespace qm {
@@ -40,6 +41,15 @@ struct Conformity {
     const char* staPreTax;
     Currency stateGross;
 };
+
+// The hours the worksheet fills in for a frequency: 2080 a year shared out, cut to two places.
+TEST(Frequency, UsualHours) {
+    EXPECT_EQ(UsualHours(PayFrequency::Weekly), "40");
+    EXPECT_EQ(UsualHours(PayFrequency::TwiceAMonth), "86.66");
+    EXPECT_EQ(UsualHours(PayFrequency::EveryTwoWeeks), "80");
+    EXPECT_EQ(UsualHours(PayFrequency::Monthly), "173.33");
+    EXPECT_EQ(UsualHours(PayFrequency::Bonus), "");
+}
 
 TEST(StateBase, OnlyAnExactUpperCaseYTurnsADeductionOn) {
     const Conformity cases[] = {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "calc/one_shot.h"
+#include "states/state_procedures.h"
 #include "support/state_case.h"
 
 namespace qm {
@@ -367,6 +370,23 @@ const StateCase kAnnualisedStatesCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, AnnualisedWithholding, ::testing::ValuesIn(kAnnualisedStatesCases),
                          StateCaseName);
+
+// The personal exemption each Mississippi status puts into the additional amount; a couple both
+// employed enter their own part.
+TEST(MississippiPersonalExemption, ByStatus) {
+    const std::pair<StateStatus, std::optional<Currency>> expected[] = {
+        {StateStatus::Single, 6000_usd},
+        {StateStatus::SpouseNotEmployed, 10000_usd},
+        {StateStatus::SpouseEmployed, std::nullopt},
+        {StateStatus::HeadOfHousehold, 9500_usd},
+    };
+    const auto exemptions = MississippiPersonalExemptions();
+    ASSERT_EQ(exemptions.size(), std::size(expected));
+    for (std::size_t i = 0; i < exemptions.size(); ++i) {
+        EXPECT_EQ(exemptions[i].status, expected[i].first) << i;
+        EXPECT_EQ(exemptions[i].amount, expected[i].second) << i;
+    }
+}
 
 }  // namespace
 }  // namespace qm

@@ -210,6 +210,19 @@ class WorksheetTest : public QObject, WorksheetFixture {
         QVERIFY(!Find(w, "cmdEncrypt_1")->isEnabled());
     }
 
+    // Whether the cipher controls show is the worksheet's own state, not read back from the
+    // display's height, which a layout at another resolution or font changes.
+    void cipherToggleDoesNotDependOnTheDisplaysHeight() {
+        MainWorksheet* w = openWorksheet();
+        auto* display = Find<QPlainTextEdit>(w, "rtfDisplay");
+        auto* key = Find<QLineEdit>(w, "txtKeyInput");
+        display->resize(display->width(), display->height() + 7);
+        Click(w, "cmdToolBar_3");
+        QVERIFY(key->isVisible());
+        Click(w, "cmdToolBar_3");
+        QVERIFY(!key->isVisible());
+    }
+
     // Stubs enciphered by other programs with the same generator decipher unchanged.
     void enciphersAsTheClassicGeneratorDoes() {
         MainWorksheet* w = openWorksheet();

@@ -23,6 +23,7 @@
 
 #include "calc/year_of_pay.h"
 #include "core/currency.h"
+#include "core/frequency.h"
 #include "files/cipher.h"
 #include "files/safe_save.h"
 #include "files/saved_inputs.h"
@@ -54,7 +55,6 @@ const QColor kBackground(0x80, 0x80, 0x80);
 constexpr int kDisplayTall = 2730;                 // twips, cipher controls hidden
 constexpr int kDisplayShort = kDisplayTall - 345;  // twips, cipher controls shown below
 
-const char* const kFrequencyHours[5] = {"40", "86.66", "80", "173.33", ""};
 const QString kPayFilter = QStringLiteral("Pay (*.pay)");
 
 using K = ControlKind;
@@ -302,29 +302,29 @@ void MainWorksheet::buildControls() {
     txtPreFICA_ = c.get<EntryBox>("txtPreFICA");
     cboExemptions_ = c.get<QComboBox>("cboExemptions");
     cboState_ = c.get<QComboBox>("cboState");
-    cmdAdditional_ = c.array<QPushButton, 2>("cmdAdditional");
-    optStatus_ = c.array<QRadioButton, 3>("optStatus");
-    optFrequency_ = c.array<QRadioButton, 5>("optFrequency");
-    cmdToolBar_ = c.array<QToolButton, 6>("cmdToolBar");
+    cmdAdditional_ = c.array<QPushButton, kAdditionalButtons>("cmdAdditional");
+    optStatus_ = c.array<QRadioButton, kStatusOptions>("optStatus");
+    optFrequency_ = c.array<QRadioButton, kFrequencyOptions>("optFrequency");
+    cmdToolBar_ = c.array<QToolButton, kToolBarButtons>("cmdToolBar");
     cmdToolBarExit_ = c.get<QToolButton>("cmdToolBarExit");
     txtFontSize_ = c.get<QLineEdit>("txtFontSize");
     rtfDisplay_ = c.get<QPlainTextEdit>("rtfDisplay");
     txtKeyInput_ = c.get<QLineEdit>("txtKeyInput");
     cmdEncrypt_ = c.array<QToolButton, 2>("cmdEncrypt");
 
-    for (int i = 0; i < 2; ++i) {
-        QPalette face = cmdAdditional_[i]->palette();
+    for (const AdditionalButton which : {kLocalTaxButton, kRaiseButton}) {
+        QPalette face = cmdAdditional_[which]->palette();
         face.setColor(QPalette::Button, QColor(96, 96, 96));
-        cmdAdditional_[i]->setPalette(face);
-        connect(cmdAdditional_[i], &QPushButton::clicked, this,
-                [this, i] { openLocalTaxDialog(i); });
+        cmdAdditional_[which]->setPalette(face);
+        connect(cmdAdditional_[which], &QPushButton::clicked, this,
+                [this, which] { openLocalTaxDialog(which); });
     }
     // Each option reports its own toggle, so the load can set one quietly.
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < static_cast<int>(kStatusOptions); ++i)
         connect(optStatus_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) session_.record().FilingStatus = i == 0 ? 0 : 1;
         });
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < static_cast<int>(kFrequencyOptions); ++i)
         connect(optFrequency_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) chooseFrequency(i);
         });
@@ -367,25 +367,26 @@ void MainWorksheet::createCommands() {
         {&WorksheetCommands::calculate, "Calculate", QKeySequence(Qt::Key_F9),
          QIcon::fromTheme("accessories-calculator",
                           style()->standardIcon(QStyle::SP_DialogApplyButton)),
-         &MainWorksheet::calculate, cmdToolBar_[0]},
+         &MainWorksheet::calculate, cmdToolBar_[kCalculateButton]},
         {&WorksheetCommands::open, "Open", QKeySequence::Open,
          QIcon::fromTheme("document-open", style()->standardIcon(QStyle::SP_DialogOpenButton)),
-         &MainWorksheet::openStub, cmdToolBar_[1]},
+         &MainWorksheet::openStub, cmdToolBar_[kOpenButton]},
         {&WorksheetCommands::save, "Save", QKeySequence::Save,
          QIcon::fromTheme("document-save", style()->standardIcon(QStyle::SP_DialogSaveButton)),
-         &MainWorksheet::saveStub, cmdToolBar_[2]},
+         &MainWorksheet::saveStub, cmdToolBar_[kSaveButton]},
         {&WorksheetCommands::saveEncrypted, "Save Encrypted...",
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
          QIcon::fromTheme("document-save-as", LockIcon(true)), &MainWorksheet::saveSealed, nullptr},
         {&WorksheetCommands::cipher, "Encrypt/Decrypt", QKeySequence(Qt::CTRL | Qt::Key_E),
          QIcon::fromTheme("object-locked", LockIcon(true)), &MainWorksheet::toggleCipher,
-         cmdToolBar_[3]},
+         cmdToolBar_[kCipherButton]},
         {&WorksheetCommands::print, "Print", QKeySequence::Print,
          QIcon::fromTheme("document-print",
                           style()->standardIcon(QStyle::SP_FileDialogDetailedView)),
-         &MainWorksheet::print, cmdToolBar_[4]},
+         &MainWorksheet::print, cmdToolBar_[kPrintButton]},
         {&WorksheetCommands::clear, "Clear", QKeySequence(),
-         QIcon::fromTheme("draw-eraser", EraserIcon()), &MainWorksheet::clear, cmdToolBar_[5]},
+         QIcon::fromTheme("draw-eraser", EraserIcon()), &MainWorksheet::clear,
+         cmdToolBar_[kClearButton]},
         {&WorksheetCommands::exit, "Exit", QKeySequence(),
          QIcon::fromTheme("application-exit", style()->standardIcon(QStyle::SP_DialogCloseButton)),
          &MainWorksheet::exit, cmdToolBarExit_},
@@ -410,8 +411,8 @@ void MainWorksheet::createCommands() {
     // by its shortcut anywhere in the worksheet.
     commands_.saveEncrypted->setObjectName(QStringLiteral("actSaveEncrypted"));
     addAction(commands_.saveEncrypted);
-    cmdToolBar_[2]->addAction(commands_.saveEncrypted);
-    cmdToolBar_[2]->setContextMenuPolicy(Qt::ActionsContextMenu);
+    cmdToolBar_[kSaveButton]->addAction(commands_.saveEncrypted);
+    cmdToolBar_[kSaveButton]->setContextMenuPolicy(Qt::ActionsContextMenu);
     commands_.save->setToolTip(tr("Save (Ctrl+Shift+S or the context menu: Save Encrypted...)"));
     // The classic cipher is a scrambling, and says so.
     commands_.cipher->setToolTip(
@@ -442,7 +443,7 @@ void MainWorksheet::load() {
     if (in.stateSpecialValue) rec.StateSpecialValue = *in.stateSpecialValue;
 
     work_.ExemptionCount = ExemptionCountOf(cboExemptions_->currentText().toStdString());
-    if (rec.PayFrequency >= 0 && rec.PayFrequency < 5) {
+    if (FrequencyOfCode(rec.PayFrequency)) {
         QRadioButton* option = optFrequency_[rec.PayFrequency];
         // Once a calculation has stored its hours, the option starts out chosen so the hours
         // typed then come back; before that, choosing it fills in the frequency's usual hours.
@@ -463,7 +464,10 @@ void MainWorksheet::load() {
 
 void MainWorksheet::chooseFrequency(int index) {
     session_.record().PayFrequency = static_cast<std::int16_t>(index);
-    txtHours_->setEntry(QString::fromLatin1(kFrequencyHours[index]));
+    if (const std::optional<PayFrequency> frequency =
+            FrequencyOfCode(static_cast<std::int16_t>(index)))
+        txtHours_->setEntry(QString::fromLatin1(
+            UsualHours(*frequency).data(), static_cast<qsizetype>(UsualHours(*frequency).size())));
 }
 
 QString MainWorksheet::incomeEntry() const {
@@ -530,7 +534,7 @@ void MainWorksheet::calculate() {
     StepLog log;
     PressCalculate(rec, inputs(), &entries,
                    CalcEnv{ReadStateConformity(session_.settings()), work_, log});
-    cmdAdditional_[1]->show();
+    cmdAdditional_[kRaiseButton]->show();
 
     // A number typed over the list's items is stored as the item it names, when there is one.
     int exemptionsIndex = cboExemptions_->findText(cboExemptions_->currentText());
@@ -633,7 +637,7 @@ void MainWorksheet::showOpenedStub(bool opened) {
         opened ? tr("Calculate is off: the pay stub shown was opened from a file. New or Clear "
                     "starts a calculation again.")
                : tr("Calculate"));
-    cmdToolBar_[0]->setAccessibleDescription(commands_.calculate->toolTip());
+    cmdToolBar_[kCalculateButton]->setAccessibleDescription(commands_.calculate->toolTip());
     status_ = opened ? tr("A pay stub opened from a file is shown. New or Clear starts a "
                           "calculation again.")
                      : QString();
@@ -677,7 +681,8 @@ void MainWorksheet::saveSealed() {
 }
 
 void MainWorksheet::toggleCipher() {
-    const bool showing = rtfDisplay_->height() == Twips(kDisplayTall);
+    cipherShown_ = !cipherShown_;
+    const bool showing = cipherShown_;
     txtKeyInput_->setVisible(showing);
     for (QToolButton* b : cmdEncrypt_) {
         b->setEnabled(showing);
@@ -734,9 +739,9 @@ void MainWorksheet::selectState(int stateCode) {
     if (stateCode >= 0 && stateCode < cboState_->count()) cboState_->setCurrentIndex(stateCode);
 }
 
-void MainWorksheet::openLocalTaxDialog(int page) {
+void MainWorksheet::openLocalTaxDialog(AdditionalButton button) {
     LocalTaxRaiseDialog* dialog = session_.localTaxDialog();
-    if (page == 0)
+    if (button == kLocalTaxButton)
         dialog->showLocalTaxPage();
     else
         dialog->showRaisePage();

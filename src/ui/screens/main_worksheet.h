@@ -101,7 +101,27 @@ class MainWorksheet : public QWidget {
     void print();
     void clear();
     void exit();
-    void openLocalTaxDialog(int page);
+
+    // The two buttons beside the boxes, each opening the local tax and raise dialog at its page.
+    enum AdditionalButton : std::size_t {
+        kLocalTaxButton = 0,
+        kRaiseButton = 1,
+        kAdditionalButtons
+    };
+    // The toolbar's picture buttons, left to right; Exit has a member of its own.
+    enum ToolBarButton : std::size_t {
+        kCalculateButton = 0,
+        kOpenButton,
+        kSaveButton,
+        kCipherButton,
+        kPrintButton,
+        kClearButton,
+        kToolBarButtons
+    };
+    static constexpr std::size_t kStatusOptions = 3;     // married, single, married claiming single
+    static constexpr std::size_t kFrequencyOptions = 5;  // the four regular frequencies and bonus
+
+    void openLocalTaxDialog(AdditionalButton button);
 
     Session& session_;
     WorksheetWork work_;
@@ -115,15 +135,16 @@ class MainWorksheet : public QWidget {
     EntryBox* txtPreFICA_ = nullptr;
     QComboBox* cboExemptions_ = nullptr;
     QComboBox* cboState_ = nullptr;
-    std::array<QPushButton*, 2> cmdAdditional_{};
-    std::array<QRadioButton*, 3> optStatus_{};
-    std::array<QRadioButton*, 5> optFrequency_{};
-    std::array<QToolButton*, 6> cmdToolBar_{};
+    std::array<QPushButton*, kAdditionalButtons> cmdAdditional_{};
+    std::array<QRadioButton*, kStatusOptions> optStatus_{};
+    std::array<QRadioButton*, kFrequencyOptions> optFrequency_{};
+    std::array<QToolButton*, kToolBarButtons> cmdToolBar_{};
     QToolButton* cmdToolBarExit_ = nullptr;
     QLineEdit* txtFontSize_ = nullptr;
     QPlainTextEdit* rtfDisplay_ = nullptr;
     QLineEdit* txtKeyInput_ = nullptr;
-    std::array<QToolButton*, 2> cmdEncrypt_{};
+    std::array<QToolButton*, 2> cmdEncrypt_{};  // encipher, decipher
+    bool cipherShown_ = false;                  // the key box and cipher buttons are showing
 };
 
 }  // namespace qm::ui

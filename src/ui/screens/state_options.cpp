@@ -241,14 +241,6 @@ const char* const kRateExplanations[4] = {
     "withheld; or You are a nonresident and you have substantial other income.",
 };
 
-// The yearly personal exemption a status puts into the amount box where the state asks for it.
-struct StatusExemption {
-    int status;
-    const char* amount;  // null: the user enters their part
-};
-constexpr StatusExemption kStatusExemptions[] = {
-    {0, "6000"}, {7, "10000"}, {8, nullptr}, {9, "9500"}};
-
 const QString kAmountCaption = QStringLiteral("Additional Withholding Amount (State)");
 const QString kExemptionCaption = QStringLiteral("Your Personal Exemption");
 const QString kExemptionPartCaption =
@@ -511,10 +503,10 @@ void StateOptions::chooseStatus(int index) {
     session_.record().StateTable = static_cast<std::int16_t>(index);
     const StateSetup* row = setup();
     if (row == nullptr || !row->statusSetsExemption) return;
-    for (const StatusExemption& e : kStatusExemptions) {
-        if (e.status != index) continue;
-        if (e.amount != nullptr) {
-            mskAdditional_->setEntry(QString::fromLatin1(e.amount));
+    for (const StatusExemption& e : MississippiPersonalExemptions()) {
+        if (CodeOf(e.status) != index) continue;
+        if (e.amount) {
+            mskAdditional_->setEntry(Q(FormatMoneySetting(*e.amount)));
             setAmountCaption(kExemptionCaption);
         } else {
             mskAdditional_->setEntry(QString());
