@@ -1,6 +1,7 @@
 #include "cli/output.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -149,6 +150,10 @@ constexpr std::array<char, 128> kJsonEscapes = [] {
     escapes['\r'] = 'r';
     return escapes;
 }();
+
+// The escaping below reads eight bytes as one word and takes the lowest set bit as the first byte.
+static_assert(std::endian::native == std::endian::little,
+              "the JSON escaping reads eight bytes at a time as a little-endian word");
 
 // A mask whose lowest set bit marks the first of the eight bytes of w (little-endian) that is
 // not plain ASCII text: below 0x20, a quote, a backslash or past 0x7F. 0 when none is.

@@ -7,6 +7,7 @@
 #include "files/sealed_file.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/engine_text.h"
 
 namespace qm::ui {
 
@@ -20,10 +21,6 @@ std::string TakeSecret(QString& text) {
     text.fill(QChar(0));
     text.clear();
     return secret;
-}
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
 }
 
 }  // namespace

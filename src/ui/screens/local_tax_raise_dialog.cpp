@@ -17,6 +17,7 @@
 #include "ui/screens/main_worksheet.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/engine_text.h"
 
 namespace qm::ui {
 
@@ -28,10 +29,6 @@ constexpr int kWantedRowsTall = 600;
 
 std::string S(const QString& s) {
     return s.toStdString();
-}
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
 }
 
 // Clicking or tabbing into a box selects its whole text, so typing replaces it.

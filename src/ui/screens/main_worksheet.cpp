@@ -39,6 +39,7 @@
 #include "ui/startup/lazy_services.h"
 #include "ui/widgets/code_page.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/engine_text.h"
 #include "ui/widgets/money_edit.h"
 #include "ui/widgets/screen_builder.h"
 
@@ -271,10 +272,6 @@ constexpr ControlRow kControls[] = {
      .group = "frequency"},
 };
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 }  // namespace
 
 MainWorksheet::MainWorksheet(Session& session, QWidget* parent)
@@ -466,8 +463,7 @@ void MainWorksheet::chooseFrequency(int index) {
     session_.record().PayFrequency = static_cast<std::int16_t>(index);
     if (const std::optional<PayFrequency> frequency =
             FrequencyOfCode(static_cast<std::int16_t>(index)))
-        txtHours_->setEntry(QString::fromLatin1(
-            UsualHours(*frequency).data(), static_cast<qsizetype>(UsualHours(*frequency).size())));
+        txtHours_->setEntry(Q(UsualHours(*frequency)));
 }
 
 QString MainWorksheet::incomeEntry() const {

@@ -20,6 +20,7 @@
 #include "states/state_procedures.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/engine_text.h"
 #include "ui/widgets/money_edit.h"
 #include "ui/widgets/screen_builder.h"
 
@@ -252,10 +253,6 @@ const QColor kBackground(64, 64, 64);
 const QColor kLabelYellow(255, 255, 128);
 const QColor kEnabledOption(255, 128, 128);
 const QColor kPlainOption(224, 224, 224);
-
-QString Q(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QStringList EntriesOf(std::string_view entries) {
     return Q(entries).split(QLatin1Char(' '), Qt::SkipEmptyParts);

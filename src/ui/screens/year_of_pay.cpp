@@ -28,6 +28,7 @@
 #include "states/state_framework.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/engine_text.h"
 #include "ui/widgets/money_edit.h"
 #include "ui/widgets/screen_builder.h"
 
@@ -237,10 +238,6 @@ const QColor kChartText(32, 32, 32);
 // Gross pay, taxes, net pay and social security: the picture's lines.
 const QColor kLineColours[4] = {QColor(48, 96, 192), QColor(204, 68, 68), QColor(72, 168, 96),
                                 QColor(232, 160, 48)};
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QString Money(Currency amount) {
     return Q(FormatCurrency(amount));

@@ -6,6 +6,7 @@
 
 #include "ui/screens/w4/w4_sheet_parts.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/engine_text.h"
 #include "ui/widgets/pick_list.h"
 #include "ui/widgets/screen_builder.h"
 #include "worksheets/w4_tables.h"
@@ -15,10 +16,6 @@ namespace qm::ui {
 namespace {
 
 using K = ControlKind;
-
-QString Q(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 constexpr const char* kShowColumn = "Show the rows of this column.";
 
