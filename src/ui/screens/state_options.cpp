@@ -232,6 +232,9 @@ constexpr auto kControls =
     JoinRows(std::to_array(kLists), StatusRows(), std::to_array(kRatesAndAccept));
 
 // What pointing at a rate option explains; "Rate E" leaves the explanation as it is.
+// The last status option, which a state may caption as its own (Michigan's dependants).
+constexpr std::size_t kStatusNine = CodeOf(StateStatus::HeadOfHousehold);
+
 const char* const kRateExplanations[4] = {
     "You are Single; or You are Married and you are filing separately; or You are married filing "
     "jointly, both you and your spouse work, and your combined income is $100,00 or less.",
@@ -343,7 +346,7 @@ void StateOptions::buildControls() {
     lblStateVariables_ = c.array<QLabel, 3>("lblStateVariables");
     chkExemp_ = c.array<QCheckBox, 2>("chkExemp");
     op3Marital_ = c.array<QRadioButton, kStateStatusCount>("op3Marital");
-    optRateSelect_ = c.array<QRadioButton, 5>("optRateSelect");
+    optRateSelect_ = c.array<QRadioButton, kRateSchedules>("optRateSelect");
     statusGroup_ = c.group("status");
     rateGroup_ = c.group("rate");
     lblExplain_ = c.get<QLabel>("lblExplain");
@@ -362,11 +365,11 @@ void StateOptions::buildControls() {
     cmdAccept_->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     cmdAccept_->setIconSize(QSize(Twips(360), Twips(360)));
 
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < kStateStatusCount; ++i)
         connect(op3Marital_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) chooseStatus(i);
         });
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kRateSchedules; ++i) {
         optRateSelect_[i]->installEventFilter(this);
         connect(optRateSelect_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) chooseRate(i);
@@ -431,8 +434,8 @@ void StateOptions::clear() {
     cboSpecialDeps_->setEnabled(false);
     lblSpecialDeps_->setText(kListCaption);
     cboSpecialDeps_->setAccessibleName(kListCaption);
-    op3Marital_[9]->setText(kStatusNineCaption);
-    op3Marital_[9]->setAccessibleName(kStatusNineCaption);
+    op3Marital_[kStatusNine]->setText(kStatusNineCaption);
+    op3Marital_[kStatusNine]->setAccessibleName(kStatusNineCaption);
 }
 
 void StateOptions::setUpState(int stateCode) {
@@ -442,11 +445,11 @@ void StateOptions::setUpState(int stateCode) {
     lblExplain_->clear();
     if (const StateSetup* row = SetupOf(stateCode)) {
         cboDeps_->setEnabled(row->dependents);
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < kStateStatusCount; ++i)
             if (row->statuses & (1U << i)) SetOptionEnabled(op3Marital_[i], true);
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < kRateSchedules; ++i) {
             if (row->rates & (1U << i)) SetOptionEnabled(optRateSelect_[i], true);
-            if (row->explainsRates && i < 4)
+            if (row->explainsRates && i < static_cast<int>(std::size(kRateExplanations)))
                 optRateSelect_[i]->setAccessibleDescription(
                     QString::fromLatin1(kRateExplanations[i]));
         }
@@ -464,8 +467,8 @@ void StateOptions::setUpState(int stateCode) {
                 setListText(row->listText.empty() ? entries.front() : Q(row->listText));
         }
         if (!row->statusNineCaption.empty()) {
-            op3Marital_[9]->setText(Q(row->statusNineCaption));
-            op3Marital_[9]->setAccessibleName(op3Marital_[9]->text());
+            op3Marital_[kStatusNine]->setText(Q(row->statusNineCaption));
+            op3Marital_[kStatusNine]->setAccessibleName(op3Marital_[kStatusNine]->text());
         }
         if (row->statusFromFederal) rec.StateTable = rec.FilingStatus;
     }
@@ -477,11 +480,11 @@ void StateOptions::setUpState(int stateCode) {
 }
 
 void StateOptions::markStatus(int index) {
-    if (index >= 0 && index < 10) op3Marital_[index]->setChecked(true);
+    if (index >= 0 && index < kStateStatusCount) op3Marital_[index]->setChecked(true);
 }
 
 void StateOptions::markRate(int index) {
-    if (index >= 0 && index < 5) optRateSelect_[index]->setChecked(true);
+    if (index >= 0 && index < kRateSchedules) optRateSelect_[index]->setChecked(true);
 }
 
 void StateOptions::setListText(const QString& text) {
@@ -537,7 +540,7 @@ void StateOptions::explainRate(int index, bool pointing) {
 }
 
 bool StateOptions::eventFilter(QObject* watched, QEvent* event) {
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kRateSchedules; ++i) {
         if (watched != optRateSelect_[i]) continue;
         // Pointing at an option or tabbing to it explains it alike.
         switch (event->type()) {

@@ -110,7 +110,8 @@ class StateOptions : public QWidget {
     std::array<QCheckBox*, 2> chkExemp_{};
     std::array<QRadioButton*, kStateStatusCount> op3Marital_{};
     QButtonGroup* statusGroup_ = nullptr;
-    std::array<QRadioButton*, 5> optRateSelect_{};
+    static constexpr int kRateSchedules = 5;  // Rate A .. Rate E
+    std::array<QRadioButton*, kRateSchedules> optRateSelect_{};
     QButtonGroup* rateGroup_ = nullptr;
     QLabel* lblExplain_ = nullptr;
     QToolButton* cmdAccept_ = nullptr;
