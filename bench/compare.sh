@@ -4,7 +4,7 @@
 # Qt main window built from bench/ (medians of alternating runs, as ratios), and how long the first
 # click that plays a sound keeps the program busy.
 # Usage: bench/compare.sh [BUILD_DIR] [DESKTOP_RUNS]
-# Needs: the build (quillmark-calc, quillmark, bench/empty_window), valgrind, /usr/bin/time.
+# Needs: the build (quillmark-calc, quillmark-probed, bench/empty_window), valgrind, /usr/bin/time.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build}" && pwd)
@@ -52,7 +52,7 @@ mkdir -p "$tmp/home" "$tmp/run" && chmod 700 "$tmp/run"
 : >"$tmp/program"
 : >"$tmp/empty"
 for _ in $(seq "$runs"); do
-    first_frame "$build/quillmark" >>"$tmp/program"
+    first_frame "$build/quillmark-probed" >>"$tmp/program"
     first_frame "$build/bench/empty_window" >>"$tmp/empty"
 done
 # The first click that plays a sound, which loads the sound module: how long the click keeps the
@@ -60,7 +60,7 @@ done
 # is made, and the longest the window was busy meanwhile (medians).
 first_sound() {
     HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_RUNTIME_DIR="$tmp/run" \
-        QT_QPA_PLATFORM=offscreen QUILLMARK_FIRST_SOUND_PROBE=1 "$build/quillmark" 2>&1 |
+        QT_QPA_PLATFORM=offscreen QUILLMARK_FIRST_SOUND_PROBE=1 "$build/quillmark-probed" 2>&1 |
         sed -n 's/^\(first-sound-us\|next-sound-us\|shared-libraries-before\|shared-libraries-after\|sound-ready-us\|longest-stall-us\) //p' |
         tr '\n' ' '
     echo

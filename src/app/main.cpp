@@ -6,8 +6,6 @@
 
 #include "core/pay_record.h"
 #include "settings/qt_settings_store.h"
-#include "ui/probes/first_frame_probe.h"
-#include "ui/probes/first_sound_probe.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/session.h"
 #include "ui/startup/app_icon.h"
@@ -16,6 +14,12 @@
 #include "ui/startup/lazy_icon_style.h"
 #include "ui/startup/lazy_services.h"
 #include "ui/widgets/controls.h"
+
+// Only the benchmarks' build of the program (bench/, quillmark-probed) measures its own start.
+#ifdef QUILLMARK_PROBES
+#include "ui/probes/first_frame_probe.h"
+#include "ui/probes/first_sound_probe.h"
+#endif
 
 int main(int argc, char* argv[]) {
     qm::ui::FontSetup fonts;
@@ -42,8 +46,10 @@ int main(int argc, char* argv[]) {
     // One font throughout, the screens' own: title bars, status bar and dialogs included.
     QApplication::setFont(qm::ui::ScreenFont(8.25));
     qm::ui::MainWindow window(session);
+#ifdef QUILLMARK_PROBES
     qm::ui::FirstFrameProbe::watch(&window);
     qm::ui::WatchFirstSound(&window, window.navigationBar());
+#endif
     window.show();
     QTimer::singleShot(0, &window, [&settings] { settings.tellProblem(); });
     const int code = app.exec();
