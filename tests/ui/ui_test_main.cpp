@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "test_font.h"
 
 namespace qm::ui::test {
 
@@ -66,19 +69,36 @@ int main(int argc, char* argv[]) {
     char** rest = args.data();
 
     std::unique_ptr<QCoreApplication> app;
-    if (testClass.app == AppKind::Widgets)
+    if (testClass.app == AppKind::Widgets) {
+        // The font is chosen before the application reads the system's fonts.
+        const QString family = QString::fromStdString(ChooseTestFont());
         app = std::make_unique<QApplication>(count, rest);
-    else
+        // Qt names a family found under two foundries "Family [foundry]".
+        const QString got =
+            QFontInfo(QApplication::font()).family().section(QStringLiteral(" ["), 0, 0);
+        if (got != family) {
+            std::fprintf(stderr, "the test font is %s, not the %s asked for\n", qPrintable(got),
+                         qPrintable(family));
+            return 2;
+        }
+    } else {
         app = std::make_unique<QCoreApplication>(count, rest);
+    }
     app->setAttribute(Qt::AA_Use96Dpi, true);
     // A test that runs again in a process of its own starts this program with the class's name.
     app->setProperty(kTestClassProperty, QString::fromLatin1(argv[1]));
 
-    const std::unique_ptr<QObject> test = testClass.make();
+    int result = 0;
+    {
+        const std::unique_ptr<QObject> test = testClass.make();
 #ifdef QT_TESTCASE_BUILDDIR
-    QTest::setMainSourcePath(testClass.sourceFile, QT_TESTCASE_BUILDDIR);
+        QTest::setMainSourcePath(testClass.sourceFile, QT_TESTCASE_BUILDDIR);
 #else
-    QTest::setMainSourcePath(testClass.sourceFile);
+        QTest::setMainSourcePath(testClass.sourceFile);
 #endif
-    return QTest::qExec(test.get(), count, rest);
+        result = QTest::qExec(test.get(), count, rest);
+    }
+    app.reset();
+    ForgetTestFont();
+    return result;
 }
