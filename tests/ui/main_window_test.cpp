@@ -56,9 +56,20 @@ class MainWindowTest : public QObject, ProgramFixture {
     void opensCentredAtItsSize() {
         MainWindow* w = start();
         QCOMPARE(w->windowTitle(), QStringLiteral("Quillmark"));
-        // 8685 by 5415 twips at the screen's resolution (579 by 361 pixels at 96 dots an inch).
-        QCOMPARE(w->centralWidget()->size(), QSize(Twips(8685), Twips(5415)));
+        // The design's 8685 x 5415 twips on the grid of the screens' font, or more where the
+        // worksheet needs it to show whole.
+        const TwipsGrid grid = TwipsGrid::For(ScreenFont(8.25));
+        QVERIFY(w->centralWidget()->width() >= grid.x(8685));
+        QVERIFY(w->centralWidget()->height() >= grid.y(5415));
         QCOMPARE(openScreens(), QStringList{"frmMain"});
+        QWidget* sheet = screenInView();
+        QVERIFY2(
+            sheet->width() >= sheet->minimumWidth() && sheet->height() >= sheet->minimumHeight(),
+            qPrintable(QStringLiteral("%1x%2 shows a screen of %3x%4")
+                           .arg(sheet->width())
+                           .arg(sheet->height())
+                           .arg(sheet->minimumWidth())
+                           .arg(sheet->minimumHeight())));
         QVERIFY(window_->mdiArea()->subWindowList().first()->isMaximized());
     }
 

@@ -130,7 +130,8 @@ class ScreenBuilderTest : public QObject {
         const ScreenControls c = BuildScreen(&screen, kTable, {QColor(255, 255, 128), nullptr});
         auto* pay = c.get<EntryBox>("txtPay");
         QCOMPARE(pay->objectName(), QStringLiteral("txtPay"));
-        QCOMPARE(pay->geometry(), TwipsRect(1500, 150, 1200, 285));
+        // On the grid of the screen's font.
+        QCOMPARE(pay->geometry(), TwipsGrid::For(screen.font()).rect(1500, 150, 1200, 285));
         QCOMPARE(pay->toolTip(), QStringLiteral("Enter the pay."));
         QCOMPARE(pay->accessibleName(), QStringLiteral("Pay"));
         auto* label = c.get<QLabel>("lblPay");

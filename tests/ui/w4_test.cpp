@@ -416,7 +416,9 @@ class W4Test : public QObject, ProgramFixture {
         QVERIFY(Find(w4, "cmdW4Exit")->isVisible());
 
         // Save as PDF from the context menu.
-        run_->nextPath = run_->dir.filePath("kept");
+        // The name as the save dialog gives it, with the extension it added before asking
+        // whether to replace a file.
+        run_->nextPath = run_->dir.filePath("kept.pdf");
         w4->findChild<QAction*>("actSaveAsPdf")->trigger();
         QFile saved(run_->dir.filePath("kept.pdf"));
         QVERIFY(saved.open(QIODevice::ReadOnly));

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QtTest>
 
@@ -135,12 +136,17 @@ class WorksheetTest : public QObject, WorksheetFixture {
         QCOMPARE(display->blockCount(), 14);  // 13 lines and the empty one after the last break
     }
 
-    // Button captions are not clipped.
+    // Button captions are not clipped: the caption and the style's margins at its ends fit.
+    // (The style's own preferred size may ask for more than any caption needs.)
     void buttonCaptionsFit() {
         MainWorksheet* w = openWorksheet();
         for (const char* name : {"cmdAdditional_0", "cmdAdditional_1"}) {
             auto* button = Find<QPushButton>(w, name);
-            QVERIFY2(button->width() >= button->sizeHint().width(), name);
+            const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin) + 2;
+            const QSize caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+            QVERIFY2(button->width() >= caption.width() + 2 * margin &&
+                         button->height() >= caption.height() + 2,
+                     name);
         }
     }
 

@@ -14,7 +14,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Tool) {
     setObjectName(QStringLiteral("frmAbt"));
     setWindowTitle(tr("About"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(Twips(2400) + 60, Twips(2820));
+    const TwipsGrid grid = TwipsGrid::For(font());
+    setFixedSize(grid.x(2400) + 60, grid.y(2820));
 
     auto* panel = new QFrame(this);
     Describe(panel, "SSPanel1", tr("About Quillmark"));

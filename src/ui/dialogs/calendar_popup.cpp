@@ -1,5 +1,6 @@
 #include "ui/dialogs/calendar_popup.h"
 
+#include <QAction>
 #include <QCalendarWidget>
 #include <QDate>
 #include <QPointer>
@@ -14,8 +15,9 @@ CalendarPopup::CalendarPopup(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString());
     setAccessibleName(tr("Calendar"));
-    setMinimumSize(Twips(3465), Twips(2640));
-    resize(Twips(3465) + 60, Twips(2640) + 20);
+    const TwipsGrid grid = TwipsGrid::For(ScreenFont(8.25));
+    setMinimumSize(grid.size(3465, 2640));
+    resize(grid.x(3465) + 60, grid.y(2640) + 20);
 
     calendar_ = new QCalendarWidget(this);
     Describe(calendar_, "Mh3dCalendar1", tr("Calendar"));
@@ -32,6 +34,12 @@ CalendarPopup::CalendarPopup(QWidget* parent) : QWidget(parent, Qt::Tool) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(calendar_);
+    // Escape closes it, wherever the focus is in it, like every small window of the program.
+    auto* escape = new QAction(tr("Close"), this);
+    escape->setShortcut(Qt::Key_Escape);
+    escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QAction::triggered, this, &QWidget::close);
+    addAction(escape);
 }
 
 CalendarPopup* CalendarPopup::open(QWidget* parent) {

@@ -83,18 +83,18 @@ LocalTaxRaiseDialog::LocalTaxRaiseDialog(Session& session)
     setObjectName(QStringLiteral("frmMisc"));
     setWindowTitle(tr("Local Tax and Raise"));
     setFont(ScreenFont(8.25));
-    setFixedSize(Twips(4980), Twips(3255 + kWantedRowsTall));
+    const TwipsGrid grid = TwipsGrid::For(font());
+    setFixedSize(grid.size(4980, 3255 + kWantedRowsTall));
 
     auto* heading = new QLabel(this);
     Describe(heading, "lblMisc", QString(), QString());
-    heading->setGeometry(Twips(728), 0, Twips(4000), Twips(135));
+    heading->setGeometry(grid.x(728), 0, grid.x(4000), grid.y(135));
 
     pnlLocal_ = new QWidget(this);
     Describe(pnlLocal_, "pnlContainerMisc_0", "Local tax");
     pnlRaise_ = new QWidget(this);
     Describe(pnlRaise_, "pnlContainerMisc_2", "Pay raise");
-    const QRect panelRect(Twips(728), Twips(135), Twips(4980 - 728 - 60),
-                          Twips(3255 + kWantedRowsTall - 195));
+    const QRect panelRect = grid.rect(728, 135, 4980 - 728 - 60, 3255 + kWantedRowsTall - 195);
     pnlLocal_->setGeometry(panelRect);
     pnlRaise_->setGeometry(panelRect);
     selectAll_ = new SelectAllOnFocus(this);
@@ -106,14 +106,14 @@ LocalTaxRaiseDialog::LocalTaxRaiseDialog(Session& session)
     auto* hide = new QToolButton(this);
     Describe(hide, "cmdExit_1", QString(), "Hide");
     hide->setIcon(style()->standardIcon(QStyle::SP_TitleBarMinButton));
-    hide->setGeometry(Twips(120), Twips(2600), Twips(480), Twips(480));
+    hide->setGeometry(grid.rect(120, 2600, 480, 480));
     hide->setFocusPolicy(Qt::StrongFocus);
     connect(hide, &QToolButton::clicked, this, &QWidget::hide);
 
     auto* seal = new QToolButton(this);
     Describe(seal, "imgSeal", QString(), "Click to Unload Page");
     seal->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    seal->setGeometry(Twips(120), Twips(135), Twips(480), Twips(480));
+    seal->setGeometry(grid.rect(120, 135, 480, 480));
     seal->setFocusPolicy(Qt::StrongFocus);
     seal->setAutoRaise(true);
     connect(seal, &QToolButton::clicked, this, [this] {
@@ -140,7 +140,7 @@ void LocalTaxRaiseDialog::buildLocalTaxPage(QWidget* page) {
     auto* finger = new QLabel(QStringLiteral("\u261E"), page);
     Describe(finger, "imgFinger", QString(), QString());
     txtTaxPerCnt_ = DialogBox(page, "txtTaxPerCnt", "Enter the Percent", selectAll);
-    txtTaxPerCnt_->setMaximumWidth(Twips(900));
+    txtTaxPerCnt_->setMaximumWidth(TwipsGrid::For(font()).x(900));
     auto* lblpercent = Label(page, "lblpercent", "Enter the Percent");
     lblpercent->setBuddy(txtTaxPerCnt_);
     // The rate that will be applied, so "0.5" (a half) is seen to mean 50% before OK.
@@ -204,7 +204,7 @@ void LocalTaxRaiseDialog::buildRaisePage(QWidget* page) {
     Describe(hand, "imgHand", QString(), QString());
     txtRaise_[0] = DialogBox(page, "txtRaise_0",
                              "Enter the percentage of the raise you are expecting.", selectAll);
-    txtRaise_[0]->setMaximumWidth(Twips(900));
+    txtRaise_[0]->setMaximumWidth(TwipsGrid::For(font()).x(900));
     auto* lblRaise =
         Label(page, "lblRaise", "Enter the percentage of the raise you are expecting.");
     lblRaise->setBuddy(txtRaise_[0]);

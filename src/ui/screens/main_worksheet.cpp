@@ -5,8 +5,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -20,6 +23,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 
 #include "calc/year_of_pay.h"
 #include "core/currency.h"
@@ -214,9 +218,10 @@ constexpr ControlRow kControls[] = {
      .kind = K::kDisplay,
      .place = {3855, 2670, 3450, kDisplayTall},
      .caption = "Pay stub"},
+    // In the strip below the shortened display, beside the cipher buttons.
     {.name = "txtKeyInput",
      .kind = K::kTextBox,
-     .place = {4035, 4260, 1710, 315},
+     .place = {4035, 2670 + kDisplayShort + 15, 1710, 315},
      .caption = "Key",
      .hint = "Enter the key for Encrypt and Decrypt.",
      .flags = kPassword | kHidden},
@@ -270,6 +275,63 @@ constexpr ControlRow kControls[] = {
      .hint = "Select if the Income amount is a one time bonus.",
      .parent = "SSPanel1",
      .group = "frequency"},
+};
+
+// Keeps the state list's moves apart from its picks: keys that step through the closed list (the
+// arrows, Page Up and Down, Home, End, a typed letter) only move its selection; Enter on it picks.
+class StatePicks : public QObject {
+    Q_OBJECT
+  public:
+    explicit StatePicks(QComboBox* list) : QObject(list), list_(list) {
+        list->installEventFilter(this);
+    }
+
+  signals:
+    void entered();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != list_ || event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return false;
+        const int last = list_->count() - 1;
+        const int at = list_->currentIndex();
+        switch (key->key()) {
+            case Qt::Key_Up:
+                return moveTo(at - 1);
+            case Qt::Key_Down:
+                return moveTo(at + 1);
+            case Qt::Key_PageUp:
+                return moveTo(at - 10);
+            case Qt::Key_PageDown:
+                return moveTo(at + 10);
+            case Qt::Key_Home:
+                return moveTo(0);
+            case Qt::Key_End:
+                return moveTo(last);
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                emit entered();
+                return true;
+            default:
+                break;
+        }
+        const QString text = key->text();
+        if (text.isEmpty() || !text.at(0).isLetter()) return false;
+        // The next state starting with the letter typed, round from the one after the selection.
+        for (int step = 1; step <= list_->count(); ++step) {
+            const int i = (at + step) % list_->count();
+            if (list_->itemText(i).startsWith(text, Qt::CaseInsensitive)) return moveTo(i);
+        }
+        return true;
+    }
+
+  private:
+    bool moveTo(int index) {
+        list_->setCurrentIndex(std::clamp(index, 0, list_->count() - 1));
+        return true;
+    }
+    QComboBox* list_;
 };
 
 }  // namespace
@@ -333,7 +395,15 @@ void MainWorksheet::buildControls() {
         cboState_->addItem(
             QString::fromUtf8(state.caption.data(), static_cast<qsizetype>(state.caption.size())));
     // Picking a state whose withholding takes options opens them; a state set from code does not.
+    // A pick is a click in the open list or Enter; an arrow key on the closed list only moves the
+    // selection, so a user walking the list by keyboard is not thrown into Alabama's options.
+    auto* picks = new StatePicks(cboState_);
     connect(cboState_, &QComboBox::activated, this, [this](int code) {
+        if (code >= 0 && code < kStateCount && StateList()[code].opensOptions)
+            emit stateOptionsRequested(code);
+    });
+    connect(picks, &StatePicks::entered, this, [this] {
+        const int code = cboState_->currentIndex();
         if (code >= 0 && code < kStateCount && StateList()[code].opensOptions)
             emit stateOptionsRequested(code);
     });
@@ -341,6 +411,7 @@ void MainWorksheet::buildControls() {
     txtFontSize_->setText(QStringLiteral("8"));
     rtfDisplay_->document()->setDocumentMargin(2);
     setDisplayFont(ScreenFont(8.5));
+    fitDisplayToStub();
 
     const QIcon cipherIcons[2] = {QIcon::fromTheme("security-high", LockIcon(true)),
                                   QIcon::fromTheme("security-low", LockIcon(false))};
@@ -676,6 +747,35 @@ void MainWorksheet::saveSealed() {
                    StubFileFromText(std::string_view(text->constData(), text->size())));
 }
 
+// The display holds a whole stub in its default font, with the cipher controls shown or not: in a
+// font taller or wider than the design's it grows down and to the right (the screen and its
+// window with it), and the cipher strip moves down below it.
+void MainWorksheet::fitDisplayToStub() {
+    const TwipsGrid grid = TwipsGrid::For(font());
+    const QFontMetrics metrics(rtfDisplay_->font());
+    const int margins = 2 * (static_cast<int>(rtfDisplay_->document()->documentMargin()) +
+                             rtfDisplay_->frameWidth());
+    constexpr int kStubLines = 13;
+    // The display sets each line on whole pixels.
+    const int lineHeight =
+        static_cast<int>(std::ceil(QFontMetricsF(rtfDisplay_->font()).lineSpacing()));
+    const int linesHeight = kStubLines * lineHeight + margins + 2;
+    // The widest line: a caption and two tabs ("FICA:"), then a five-figure amount.
+    const int lineWidth = static_cast<int>(2 * rtfDisplay_->tabStopDistance()) +
+                          metrics.horizontalAdvance(QStringLiteral("$99,999.99")) + margins;
+    displayShort_ = std::max(grid.y(kDisplayShort), linesHeight);
+    displayTall_ = displayShort_ + grid.y(kDisplayTall - kDisplayShort);
+    QRect r = rtfDisplay_->geometry();
+    r.setWidth(std::max(r.width(), lineWidth));
+    r.setHeight(cipherShown_ ? displayShort_ : displayTall_);
+    rtfDisplay_->setGeometry(r);
+    const int strip = r.top() + displayShort_;
+    txtKeyInput_->move(txtKeyInput_->x(), strip + grid.y(15));
+    for (QToolButton* b : cmdEncrypt_)
+        b->move(b->x(), strip);
+    HoldControls(this);
+}
+
 void MainWorksheet::toggleCipher() {
     cipherShown_ = !cipherShown_;
     const bool showing = cipherShown_;
@@ -685,7 +785,7 @@ void MainWorksheet::toggleCipher() {
         b->show();
     }
     QRect r = rtfDisplay_->geometry();
-    r.setHeight(Twips(showing ? kDisplayShort : kDisplayTall));
+    r.setHeight(showing ? displayShort_ : displayTall_);
     rtfDisplay_->setGeometry(r);
     fitDisplay();
     if (showing) txtKeyInput_->setFocus(Qt::OtherFocusReason);
@@ -744,3 +844,5 @@ void MainWorksheet::openLocalTaxDialog(AdditionalButton button) {
 }
 
 }  // namespace qm::ui
+
+#include "main_worksheet.moc"

@@ -98,6 +98,7 @@ class MainWorksheet : public QWidget {
     void saveSealed();
     void toggleCipher();
     void runCipher(bool encipher);
+    void fitDisplayToStub();
     void print();
     void clear();
     void exit();
@@ -145,6 +146,8 @@ class MainWorksheet : public QWidget {
     QLineEdit* txtKeyInput_ = nullptr;
     std::array<QToolButton*, 2> cmdEncrypt_{};  // encipher, decipher
     bool cipherShown_ = false;                  // the key box and cipher buttons are showing
+    int displayTall_ = 0;   // pixels: the display's height with the cipher controls hidden
+    int displayShort_ = 0;  // and with them shown in the strip below it
 };
 
 }  // namespace qm::ui

@@ -96,11 +96,13 @@ constexpr std::array<ControlRow, kChecks*(3 + kPeriods)> CheckRows() {
     std::size_t at = 0;
     for (std::size_t i = 0; i < kChecks; ++i) {
         const int top = kFirstCheckTop + static_cast<int>(i) * kCheckPitch;
+        // The caption ends before its box, right-aligned, in whatever font it is shown.
         rows[at++] = {.name = kCheckLabels[i],
                       .kind = K::kLabel,
-                      .place = {240, top + 30},
+                      .place = {60, top + 30, 840, 240},
                       .caption = kCheckLabelCaptions[i],
-                      .buddy = kCheckBoxes[i]};
+                      .buddy = kCheckBoxes[i],
+                      .flags = kAlignRight};
         rows[at++] = {.name = kCheckBoxes[i],
                       .kind = K::kMoneyBox,
                       .place = {960, top, 1200, 285},

@@ -218,7 +218,11 @@ constexpr ControlRow kRatesAndAccept[] = {
      .hint = kRateHint,
      .parent = "pnlRate",
      .group = "rate"},
-    {.name = "lblExplain", .kind = K::kLabel, .place = {1740, 4140, 4250, 945}, .flags = kWordWrap},
+    // Beside the deduction panel, not across its border, and tall enough for Rate D's lines.
+    {.name = "lblExplain",
+     .kind = K::kLabel,
+     .place = {2010, 4140, 3990, 1215},
+     .flags = kWordWrap},
     {.name = "pnlHoldExit", .kind = K::kPanel, .place = {6075, 4230, 600, 600}},
     {.name = "cmdAccept",
      .kind = K::kToolButton,
@@ -363,7 +367,7 @@ void StateOptions::buildControls() {
     lblExplain_->setAccessibleName(tr("Rate explanation"));
     lblExplain_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     cmdAccept_->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    cmdAccept_->setIconSize(QSize(Twips(360), Twips(360)));
+    cmdAccept_->setIconSize(cmdAccept_->size() * 3 / 4);
 
     for (int i = 0; i < kStateStatusCount; ++i)
         connect(op3Marital_[i], &QRadioButton::toggled, this, [this, i](bool on) {

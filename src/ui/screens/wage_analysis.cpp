@@ -86,9 +86,10 @@ WageAnalysis::WageAnalysis(const PayRecord& record, const QString& hoursText, QW
 void WageAnalysis::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The chart takes what is left below the figures.
-    const int top = Twips(kChartTop);
-    chart_->setGeometry(Twips(120), top, width() - Twips(240),
-                        std::max(height() - top, Twips(1200)));
+    const TwipsGrid grid = TwipsGrid::For(font());
+    const int top = grid.y(kChartTop);
+    chart_->setGeometry(grid.x(120), top, width() - grid.x(240),
+                        std::max(height() - top, grid.y(1200)));
 }
 
 }  // namespace qm::ui

@@ -56,7 +56,9 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     navigation_ = new NavigationBar(central);
-    navigation_->setFixedWidth(Twips(1260));
+    // The window is laid out on the screens' grid, so it holds them in whatever font they show.
+    const TwipsGrid grid = TwipsGrid::For(ScreenFont(8.25));
+    navigation_->setFixedWidth(grid.x(1260));
     mdi_ = new QMdiArea(central);
     Describe(mdi_, "mdiClient", tr("Screens"));
     layout->addWidget(navigation_);
@@ -65,7 +67,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
 
     // The status line sits below the screens' area, which keeps its size.
     statusBar()->setSizeGripEnabled(false);
-    resize(Twips(8685), Twips(5415) + statusBar()->sizeHint().height());
+    resize(grid.x(8685), grid.y(5415) + statusBar()->sizeHint().height());
     CentreOnScreen(this);
 
     connect(navigation_, &NavigationBar::groupChosen, this,
@@ -124,10 +126,17 @@ void MainWindow::dispatch(const QString& key) {
              w->closeActiveScreen();
              w->showWorksheet()->commands().open->trigger();
          }},
+        // Saves the stub shown: the open worksheet is kept, not made afresh with an empty stub.
         {"SaveFile",
          [](MainWindow* w) {
-             w->closeActiveScreen();
-             w->showWorksheet()->commands().save->trigger();
+             MainWorksheet* sheet = w->worksheet();
+             if (sheet == nullptr) {
+                 w->closeActiveScreen();
+                 sheet = w->showWorksheet();
+             } else if (auto* sub = qobject_cast<QMdiSubWindow*>(sheet->parentWidget())) {
+                 w->mdi_->setActiveSubWindow(sub);
+             }
+             sheet->commands().save->trigger();
          }},
         {"ExitProgram", [](MainWindow*) { QCoreApplication::quit(); }},
         {"Personal", [](MainWindow* w) { w->showPersonal(); }},
@@ -191,6 +200,10 @@ QMdiSubWindow* MainWindow::showScreen(QWidget* screen) {
     QMdiSubWindow* sub = mdi_->addSubWindow(screen, Qt::SubWindow | Qt::FramelessWindowHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(screen->objectName() + QStringLiteral("_window"));
+    // The screens' area grows to hold a screen laid out in a font larger than the design's.
+    const int frame = 2 * mdi_->frameWidth();
+    mdi_->setMinimumSize(
+        mdi_->minimumSize().expandedTo(screen->minimumSize() + QSize(frame, frame)));
     sub->showMaximized();
     screen->setFocus(Qt::OtherFocusReason);
     return sub;

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include "ui/screens/local_tax_raise_dialog.h"
 
@@ -17,7 +18,16 @@ Session::Session(PayRecord& record, SettingsStore& settings, QObject* parent)
         return QFileDialog::getOpenFileName(p, title, QString(), filter);
     };
     chooseSavePath = [](QWidget* p, const QString& title, const QString& filter) {
-        return QFileDialog::getSaveFileName(p, title, QString(), filter);
+        QFileDialog dialog(p, title, QString(), filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // The filter's extension is added by the dialog itself, before it asks whether to
+        // replace a file of that name: "w4" is checked as the "w4.pdf" it will be.
+        static const QRegularExpression kExtension(QStringLiteral("\\*\\.(\\w+)"));
+        if (const auto match = kExtension.match(filter); match.hasMatch())
+            dialog.setDefaultSuffix(match.captured(1));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().first();
     };
     tellUser = [](QWidget* p, const QString& title, const QString& text) {
         QMessageBox::warning(p, title, text);

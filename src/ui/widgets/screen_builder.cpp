@@ -10,7 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 
 #include "ui/widgets/controls.h"
 #include "ui/widgets/money_edit.h"
@@ -92,6 +94,39 @@ void ApplyFlags(QWidget* w, unsigned flags) {
     if (flags & kHidden) w->hide();
 }
 
+// A caption is never clipped. The grid gives it the room its design font needed; a face with
+// unusual proportions may still need a little more. A one-line label or command button too small
+// for its caption grows to the right and down; a wrapping label too short for its lines grows
+// down. A wrapping command button keeps its width: its screen breaks the caption into lines (as
+// the W-4 sheets do with their options and check boxes too).
+void FitCaption(const ControlRow& row, QWidget* w) {
+    const bool wraps = (row.flags & kWordWrap) != 0;
+    switch (row.kind) {
+        case ControlKind::kLabel:
+        case ControlKind::kButton: {
+            if (row.kind == ControlKind::kLabel && wraps) {
+                const int needed = w->heightForWidth(w->width());
+                if (needed > w->height()) w->resize(w->width(), needed);
+                break;
+            }
+            if (wraps) break;
+            // The caption's own size with a little room at its ends, not the style's preferred
+            // size for a button (which may be wider than any caption asks).
+            const QString text = row.kind == ControlKind::kLabel
+                                     ? qobject_cast<QLabel*>(w)->text()
+                                     : qobject_cast<QAbstractButton*>(w)->text();
+            const QSize caption = w->fontMetrics().size(Qt::TextShowMnemonic, text);
+            const int margin = w->style()->pixelMetric(QStyle::PM_ButtonMargin) + 2;
+            const QSize needed =
+                row.kind == ControlKind::kLabel ? caption : caption + QSize(2 * margin, 2);
+            w->resize(std::max(w->width(), needed.width()), std::max(w->height(), needed.height()));
+            break;
+        }
+        default:
+            break;
+    }
+}
+
 bool TakesFocus(const ControlRow& row) {
     return row.kind != ControlKind::kLabel && row.kind != ControlKind::kPanel &&
            row.kind != ControlKind::kGroup;
@@ -117,6 +152,8 @@ void ScreenControls::wrongType(const QString& name) {
 
 ScreenControls BuildScreen(QWidget* screen, ControlTable table, const ScreenLook& look) {
     ScreenControls made;
+    // The grid follows the screen's own font, so set that before building.
+    const TwipsGrid grid = TwipsGrid::For(screen->font());
     QList<QLabel*> labels;
     QWidget* previous = nullptr;
     for (const ControlRow& row : table.rows()) {
@@ -130,12 +167,10 @@ ScreenControls BuildScreen(QWidget* screen, ControlTable table, const ScreenLook
         const TwipsPlace& at = row.place;
         if (at.width == 0 && at.height == 0) {
             w->adjustSize();
-            w->move(Twips(at.left), Twips(at.top));
+            w->move(grid.x(at.left), grid.y(at.top));
         } else {
-            w->setGeometry(TwipsRect(at.left, at.top, at.width, at.height));
-            // A command button's caption is never clipped: one too narrow grows to the right.
-            if (row.kind == ControlKind::kButton && w->width() < w->sizeHint().width())
-                w->resize(w->sizeHint().width(), w->height());
+            w->setGeometry(grid.rect(at.left, at.top, at.width, at.height));
+            FitCaption(row, w);
         }
 
         if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -169,6 +204,7 @@ ScreenControls BuildScreen(QWidget* screen, ControlTable table, const ScreenLook
     }
     for (QLabel* label : labels)
         label->raise();
+    if (screen->layout() == nullptr) HoldControls(screen);
     return made;
 }
 

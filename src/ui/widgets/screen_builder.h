@@ -35,9 +35,12 @@
 // - creates the widget of its kind (see ControlKind) as a child of the screen, or of the panel
 //   or group named in `parent` (declared earlier in the table; its place is then relative to
 //   that panel), and gives it the row's name as objectName;
-// - places it at the twips rectangle converted with the screen's logical resolution; a label
-//   (or a button) with width and height 0 takes the size of its text; a command button too
-//   narrow for its caption in the screen's font grows to the right, so no caption is clipped;
+// - places it at the twips rectangle on the grid of the screen's font (TwipsGrid: the design's
+//   twips spread by how much wider and taller the font's letters are than the design font's), so
+//   set the screen's font first; a label (or a button) with width and height 0 takes the size of
+//   its text; a one-line label or command button still too small for its caption grows to the
+//   right and down and a wrapping label grows down, so no caption is clipped; a command button
+//   flagged kWordWrap keeps its width, for its screen to break the caption into lines;
 // - caption: the text shown on a label, button, option, check box or group; for a box, list,
 //   display or panel (which show no caption of their own) it is the name a screen reader
 //   announces. The accessible name is the caption without '&' (or the hint when there is none);
@@ -134,6 +137,8 @@ constexpr unsigned FlagsFor(ControlKind kind) {
             return kHidden | kAlign;
         case ControlKind::kDisplay:
             return kHidden | kReadOnly;
+        case ControlKind::kButton:  // kWordWrap: keeps its width for its screen to wrap it
+            return kHidden | kWordWrap;
         default:
             return kHidden;
     }

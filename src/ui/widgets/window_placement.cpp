@@ -6,8 +6,21 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 
 namespace qm::ui {
+
+void HoldControls(QWidget* screen) {
+    QRect all;
+    for (QObject* child : screen->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w != nullptr && !w->isWindow()) all |= w->geometry();
+    }
+    if (all.isEmpty()) return;
+    const QSize margin(std::max(0, all.left()), std::max(0, all.top()));
+    screen->setMinimumSize(
+        screen->minimumSize().expandedTo(QSize(all.right() + 1, all.bottom() + 1) + margin / 2));
+}
 
 void CentreOnScreen(QWidget* window) {
     if (const QScreen* screen = window->screen())

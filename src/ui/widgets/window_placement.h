@@ -5,6 +5,10 @@ class QWidget;
 
 namespace qm::ui {
 
+// Makes the screen's minimum size hold every control placed on it, shown or hidden, with the
+// margin its left and top edges leave, so a window never shows a screen cut short.
+void HoldControls(QWidget* screen);
+
 // Places a top-level window in the middle of the free area of its screen.
 void CentreOnScreen(QWidget* window);
 

@@ -79,7 +79,7 @@ W4Certificate::W4Certificate(Session& session, QWidget* parent)
     white.setColor(QPalette::ButtonText, Qt::black);
     setPalette(white);
     setFont(CaptionFont());
-    setFixedSize(Twips(9480), Twips(6150));
+    setFixedSize(TwipsGrid::For(font()).size(9480, 6150));
     build();
     fill();
 }
@@ -310,12 +310,13 @@ class ExemptClicks : public QObject {
 
 void W4Certificate::build() {
     const ScreenControls c = BuildScreen(this, kControls, {.labelText = Qt::black});
+    const TwipsGrid grid = TwipsGrid::For(font());
     for (const Rule& r : kRules) {
         auto* line = new QFrame(this);
         line->setFrameShape(r.width == 0 ? QFrame::VLine : QFrame::HLine);
         line->setFrameShadow(QFrame::Plain);
-        line->setGeometry(r.width == 0 ? QRect(Twips(r.left), Twips(r.top), 1, Twips(1440))
-                                       : QRect(Twips(r.left), Twips(r.top), Twips(r.width), 1));
+        line->setGeometry(r.width == 0 ? QRect(grid.x(r.left), grid.y(r.top), 1, grid.y(1440))
+                                       : QRect(grid.x(r.left), grid.y(r.top), grid.x(r.width), 1));
     }
     // Type faces as on the paper form.
     QFont heading = CaptionFont();
@@ -459,10 +460,11 @@ void W4Certificate::print() {
 }
 
 void W4Certificate::saveAsPdf() {
-    QString path =
+    // The name the user confirmed, as the dialog gave it (it adds ".pdf" itself before asking
+    // whether to replace a file): adding anything after that would write over a file unasked.
+    const QString path =
         session_.chooseSavePath(this, tr("Save Form W-4 as PDF"), QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty()) return;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
     // Drawn in memory, then written beside the old file, synced to the disk and put in its place
     // only when complete: a full disk keeps the old file. (QSaveFile's commit() can report a write
     // that failed in its buffer as done.)

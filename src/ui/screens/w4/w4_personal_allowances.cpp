@@ -165,7 +165,8 @@ constexpr ControlRow kControls[] = {
      .place = {120, 2640, 5520, 420},
      .caption = "If you plan to itemize or claim adjustments to income and want to reduce your "
                 "withholding, see the Deductions and Adjustments worksheet.",
-     .parent = kPage2},
+     .parent = kPage2,
+     .flags = kWrap},
     {.name = "cmsInstructions_1",
      .kind = K::kButton,
      .place = {120, 3090, 5520, 960},
@@ -175,14 +176,16 @@ constexpr ControlRow kControls[] = {
          "and "
          "the combined earnings from all jobs exceed $55,000, see the Two-Earner/Two-Job Worksheet "
          "if you want to avoid having too little tax withheld.",
-     .parent = kPage2},
+     .parent = kPage2,
+     .flags = kWrap},
     {.name = "cmsInstructions_2",
      .kind = K::kButton,
      .place = {120, 4080, 5520, 420},
      .caption =
          "If neither of the above situations applies, stop here and enter the number from line H "
          "on line 5 of Form W-4.",
-     .parent = kPage2},
+     .parent = kPage2,
+     .flags = kWrap},
     {.name = "lblForAccuracy",
      .kind = K::kLabel,
      .place = {5760, 3210, 1440, 840},

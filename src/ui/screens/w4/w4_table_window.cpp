@@ -60,7 +60,7 @@ W4TableWindow::W4TableWindow(int table, QWidget* owner)
     setObjectName(QStringLiteral("frmTableOne"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(ScreenFont(8.25));
-    setFixedSize(Twips(3300), Twips(3900));
+    setFixedSize(TwipsGrid::For(font()).size(3300, 3900));
     setAutoFillBackground(true);
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(64, 64, 64));

@@ -1,0 +1,309 @@
+// Every screen and window laid out in the font family and scale the test run was given
+// (QUILLMARK_TEST_FONT, QT_SCALE_FACTOR; CMakeLists.txt runs it under several of each): every
+// control inside its window, no two controls of one panel overlapping, every caption whole in its
+// control, the stub's 13 lines with no scroll bar, every navigation item whole.
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTextBlock>
+#include <QToolButton>
+#include <QtTest>
+
+#include "states/state_framework.h"
+#include "ui/dialogs/about_box.h"
+#include "ui/dialogs/calendar_popup.h"
+#include "ui/screens/local_tax_raise_dialog.h"
+#include "ui/screens/main_worksheet.h"
+#include "ui/screens/state_options.h"
+#include "ui/screens/w4/w4_table_window.h"
+#include "ui/shell/navigation_bar.h"
+#include "ui_test_main.h"
+#include "ui_test_support.h"
+
+namespace qm::ui::test {
+
+namespace {
+
+// Widgets whose inside is theirs: their parts are not controls of the screen.
+bool Whole(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) != nullptr ||
+           qobject_cast<const QComboBox*>(w) != nullptr ||
+           qobject_cast<const QLineEdit*>(w) != nullptr ||
+           qobject_cast<const QAbstractSpinBox*>(w) != nullptr ||
+           qobject_cast<const QAbstractScrollArea*>(w) != nullptr ||
+           qobject_cast<const QCalendarWidget*>(w) != nullptr ||
+           qobject_cast<const QLabel*>(w) != nullptr || w->inherits("QChartView");
+}
+
+QString Name(const QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                     : w->objectName();
+}
+
+QString Rect(const QRect& r) {
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// What a control's caption needs and does not get, or an empty text when it fits.
+QString CaptionProblem(const QWidget* w) {
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        if (label->text().isEmpty() || label->pixmap().cacheKey() != 0) return {};
+        if (label->wordWrap()) {
+            const int needed = label->heightForWidth(label->width());
+            return needed > label->height() ? QStringLiteral("needs %1 pixels of height, has %2")
+                                                  .arg(needed)
+                                                  .arg(label->height())
+                                            : QString();
+        }
+    } else if (qobject_cast<const QToolButton*>(w) != nullptr) {
+        return {};  // a picture
+    } else if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
+        // The text's line inside the frame.
+        const int needed = edit->fontMetrics().height() + 2;
+        return edit->height() < needed ? QStringLiteral("a line needs %1 pixels, the box is %2")
+                                             .arg(needed)
+                                             .arg(edit->height())
+                                       : QString();
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+        const int needed = combo->fontMetrics().height() + 2;
+        return combo->height() < needed ? QStringLiteral("a line needs %1 pixels, the list is %2")
+                                              .arg(needed)
+                                              .arg(combo->height())
+                                        : QString();
+    } else if (const auto* button = qobject_cast<const QPushButton*>(w)) {
+        // The caption's lines inside the button's edge; the style's roomier size is not needed.
+        const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin) + 2;
+        const QSize needed = text + QSize(2 * margin, 2);
+        if (needed.width() <= w->width() && needed.height() <= w->height()) return {};
+        return QStringLiteral("the caption needs %1x%2, has %3x%4")
+            .arg(needed.width())
+            .arg(needed.height())
+            .arg(w->width())
+            .arg(w->height());
+    } else if (const auto* box = qobject_cast<const QAbstractButton*>(w)) {
+        // Options and check boxes: the mark and caption side by side, the caption's lines high.
+        const QSize text = box->fontMetrics().size(Qt::TextShowMnemonic, box->text());
+        const int neededHeight = text.height();
+        const int neededWidth = box->sizeHint().width();
+        if (neededWidth <= w->width() && neededHeight <= w->height()) return {};
+        return QStringLiteral("the caption needs %1x%2, has %3x%4")
+            .arg(neededWidth)
+            .arg(neededHeight)
+            .arg(w->width())
+            .arg(w->height());
+    } else {
+        return {};
+    }
+    const QSize hint = w->sizeHint();
+    if (hint.width() <= w->width() && hint.height() <= w->height()) return {};
+    return QStringLiteral("needs %1x%2, has %3x%4")
+        .arg(hint.width())
+        .arg(hint.height())
+        .arg(w->width())
+        .arg(w->height());
+}
+
+// Walks the controls shown under `parent`, checking each panel's controls against each other.
+void CheckChildren(QWidget* root, QWidget* parent, QStringList& problems) {
+    QList<QWidget*> shown;
+    for (QObject* child : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w == nullptr || w->isWindow() || !w->isVisibleTo(root)) continue;
+        if (w->objectName().startsWith(QLatin1String("qt_"))) continue;
+        shown << w;
+    }
+    for (QWidget* w : shown) {
+        const QRect inRoot(w->mapTo(root, QPoint(0, 0)), w->size());
+        if (!root->rect().contains(inRoot))
+            problems << QStringLiteral("%1 %2 is outside its window %3")
+                            .arg(Name(w), Rect(inRoot), Rect(root->rect()));
+        const QString caption = CaptionProblem(w);
+        if (!caption.isEmpty()) problems << QStringLiteral("%1: %2").arg(Name(w), caption);
+        if (!Whole(w)) CheckChildren(root, w, problems);
+    }
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        for (qsizetype j = i + 1; j < shown.size(); ++j)
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                problems << QStringLiteral("%1 %2 overlaps %3 %4")
+                                .arg(Name(shown[i]), Rect(shown[i]->geometry()), Name(shown[j]),
+                                     Rect(shown[j]->geometry()));
+}
+
+QStringList LayoutProblems(QWidget* root) {
+    QCoreApplication::processEvents();
+    QStringList problems;
+    if (root->width() < root->minimumWidth() || root->height() < root->minimumHeight())
+        problems << QStringLiteral("%1 is %2x%3, smaller than its screen's %4x%5")
+                        .arg(Name(root))
+                        .arg(root->width())
+                        .arg(root->height())
+                        .arg(root->minimumWidth())
+                        .arg(root->minimumHeight());
+    CheckChildren(root, root, problems);
+    return problems;
+}
+
+// Checks the window on each page of every two-page sheet in it.
+void CheckEveryPage(QWidget* root) {
+    const auto stacks = root->findChildren<QStackedWidget*>();
+    if (stacks.isEmpty()) {
+        const QStringList problems = LayoutProblems(root);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        return;
+    }
+    for (QStackedWidget* stack : stacks)
+        for (int page = 0; page < stack->count(); ++page) {
+            stack->setCurrentIndex(page);
+            const QStringList problems = LayoutProblems(root);
+            QVERIFY2(problems.isEmpty(),
+                     qPrintable(QStringLiteral("page %1:\n").arg(page + 1) + problems.join('\n')));
+        }
+}
+
+}  // namespace
+
+class LayoutTest : public QObject, public ProgramFixture {
+    Q_OBJECT
+
+  private slots:
+    void init() { run_ = std::make_unique<Run>(); }
+    void cleanup() {
+        window_.reset();
+        run_.reset();
+    }
+
+    void screensOfTheNavigationBar_data() {
+        QTest::addColumn<QString>("key");
+        for (const char* key :
+             {"Calc", "Personal", "StateInfo", "Multi", "Analysis", "Pers", "Ded", "TwoWork"})
+            QTest::newRow(key) << QString::fromLatin1(key);
+    }
+    void screensOfTheNavigationBar() {
+        QFETCH(QString, key);
+        start();
+        window_->dispatch(key);
+        QWidget* screen = screenInView();
+        QVERIFY(screen != nullptr);
+        CheckEveryPage(screen);
+    }
+
+    // The worked example's stub shows whole, with and without the cipher controls below it.
+    void stubShowsWholeWithTheCipherPanel() {
+        start();
+        MainWorksheet* sheet = window_->worksheet();
+        TypeInto(sheet, "txtIncome", "500");
+        Click(sheet, "optStatus_1");
+        TypeIntoCombo(sheet, "cboExemptions", "1");
+        Click(sheet, "cmdToolBar_0");
+        auto* display = Find<QPlainTextEdit>(sheet, "rtfDisplay");
+        for (bool cipher : {false, true}) {
+            if (cipher) sheet->commands().cipher->trigger();
+            QCoreApplication::processEvents();
+            QTextCursor lastLine(display->document()->findBlockByNumber(12));
+            lastLine.movePosition(QTextCursor::EndOfBlock);
+            QCOMPARE(lastLine.block().text(), QStringLiteral(" Check Amt: \t$402.19"));
+            const QRect end = display->cursorRect(lastLine);
+            QVERIFY2(end.bottom() < display->viewport()->height() &&
+                         end.right() < display->viewport()->width(),
+                     qPrintable(QStringLiteral("cipher %1: %2,%3 in %4x%5")
+                                    .arg(cipher)
+                                    .arg(end.right())
+                                    .arg(end.bottom())
+                                    .arg(display->viewport()->width())
+                                    .arg(display->viewport()->height())));
+            QVERIFY(!display->verticalScrollBar()->isVisible());
+            QVERIFY(!display->horizontalScrollBar()->isVisible());
+            QCOMPARE(Find(sheet, "txtKeyInput")->isVisible(), cipher);
+            const QStringList problems = LayoutProblems(sheet);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        }
+    }
+
+    void everyStatesOptions_data() {
+        QTest::addColumn<int>("code");
+        for (int code = 0; code < kStateCount; ++code)
+            if (StateList()[static_cast<std::size_t>(code)].opensOptions)
+                QTest::newRow(qPrintable(QString::fromUtf8(
+                    StateList()[static_cast<std::size_t>(code)].caption.data(),
+                    static_cast<qsizetype>(
+                        StateList()[static_cast<std::size_t>(code)].caption.size()))))
+                    << code;
+    }
+    void everyStatesOptions() {
+        QFETCH(int, code);
+        StateOptions screen(*run_->session, code);
+        QVERIFY(Activate(&screen));
+        const QStringList problems = LayoutProblems(&screen);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    void localTaxAndRaisePages() {
+        start();
+        LocalTaxRaiseDialog* dialog = run_->session->localTaxDialog();
+        dialog->showLocalTaxPage();
+        QStringList problems = LayoutProblems(dialog);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        dialog->showRaisePage();
+        problems = LayoutProblems(dialog);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    void tableWindows() {
+        start();
+        for (int table : {1, 2}) {
+            auto* tables = new W4TableWindow(table, window_.get());
+            tables->show();
+            const QStringList problems = LayoutProblems(tables);
+            tables->close();
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        }
+    }
+
+    void smallWindows() {
+        start();
+        for (QWidget* w :
+             QList<QWidget*>{AboutBox::open(window_.get()), CalendarPopup::open(window_.get())}) {
+            const QStringList problems = LayoutProblems(w);
+            w->close();
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        }
+    }
+
+    // The open group shows all its items whole, in every group.
+    void everyNavigationItemWhole() {
+        start();
+        NavigationBar* bar = window_->navigationBar();
+        for (const char* group : {"File", "Calculations", "W4", "Help"}) {
+            bar->setCurrentWidget(bar->groupPage(group));
+            QCoreApplication::processEvents();
+            for (NavigationItem* item : bar->groupPage(group)->findChildren<NavigationItem*>()) {
+                const QRect inBar(item->mapTo(bar, QPoint(0, 0)), item->size());
+                QVERIFY2(bar->rect().contains(inBar), qPrintable(item->text()));
+                QVERIFY2(item->visibleRegion().boundingRect() == item->rect(),
+                         qPrintable(item->text()));
+                QVERIFY2(item->height() >= item->heightForWidth(item->width()),
+                         qPrintable(item->text()));
+            }
+        }
+    }
+};
+
+}  // namespace qm::ui::test
+
+QUILLMARK_UI_TEST(layout, qm::ui::test::LayoutTest);
+#include "layout_test.moc"
