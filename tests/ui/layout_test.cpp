@@ -175,6 +175,18 @@ void CheckEveryPage(QWidget* root) {
         }
 }
 
+// With QUILLMARK_SCREENSHOTS set to a folder, the window is also saved there as <name>.png, for
+// people to look at (docs/screenshots holds some); the test itself never compares pictures.
+void SaveScreenshot(QWidget* window, const QString& name) {
+    const QString folder = qEnvironmentVariable("QUILLMARK_SCREENSHOTS");
+    if (folder.isEmpty()) return;
+    QCoreApplication::processEvents();
+    window->grab()
+        .toImage()
+        .convertToFormat(QImage::Format_Indexed8)
+        .save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 }  // namespace
 
 class LayoutTest : public QObject, public ProgramFixture {
@@ -200,6 +212,7 @@ class LayoutTest : public QObject, public ProgramFixture {
         QWidget* screen = screenInView();
         QVERIFY(screen != nullptr);
         CheckEveryPage(screen);
+        SaveScreenshot(window_.get(), screen->objectName());
     }
 
     // The worked example's stub shows whole, with and without the cipher controls below it.
@@ -231,6 +244,8 @@ class LayoutTest : public QObject, public ProgramFixture {
             QCOMPARE(Find(sheet, "txtKeyInput")->isVisible(), cipher);
             const QStringList problems = LayoutProblems(sheet);
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+            SaveScreenshot(window_.get(), cipher ? QStringLiteral("frmMain-cipher")
+                                                 : QStringLiteral("frmMain-stub"));
         }
     }
 
@@ -250,6 +265,8 @@ class LayoutTest : public QObject, public ProgramFixture {
         QVERIFY(Activate(&screen));
         const QStringList problems = LayoutProblems(&screen);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        if (QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("Connecticut"))
+            SaveScreenshot(&screen, QStringLiteral("frmState-Connecticut"));
     }
 
     void localTaxAndRaisePages() {

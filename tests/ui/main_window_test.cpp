@@ -378,6 +378,54 @@ class MainWindowTest : public QObject, ProgramFixture {
         QVERIFY(window_->statusBar()->currentMessage().isEmpty());
     }
 
+    // The navigation bar's Save writes the stub shown, as the toolbar's does.
+    void saveItemSavesTheStubShown() {
+        MainWindow* w = start();
+        MainWorksheet* sheet = w->worksheet();
+        TypeInto(sheet, "txtIncome", "500");
+        Click(sheet, "optStatus_1");
+        TypeIntoCombo(sheet, "cboExemptions", "1");
+        Click(sheet, "cmdToolBar_0");
+        QVERIFY(Display(sheet).contains("Check Amt"));
+        run_->nextPath = run_->dir.filePath("item.pay");
+        chooseItem("SaveFile");
+        QFile saved(run_->nextPath);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY2(saved.readAll().contains("Check Amt: \t$402.19"), "the file holds no stub");
+        QVERIFY(Display(screenInView()).contains("Check Amt"));
+    }
+
+    // Escape closes the calendar, with the focus anywhere in it.
+    void calendarClosesWithEscape() {
+        MainWindow* w = start();
+        CalendarPopup* popup = CalendarPopup::open(w);
+        QVERIFY(QTest::qWaitForWindowActive(popup));
+        auto* calendar = Find<QCalendarWidget>(popup, "Mh3dCalendar1");
+        calendar->setFocus();
+        QTRY_VERIFY(popup->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!popup->isVisible());
+    }
+
+    // In the worksheet's state list an arrow only moves the selection; Enter picks it.
+    void stateListArrowsMoveEnterPicks() {
+        MainWindow* w = start();
+        MainWorksheet* sheet = w->worksheet();
+        auto* states = Find<QComboBox>(sheet, "cboState");
+        states->setFocus();
+        QTest::keyClick(states, Qt::Key_Down);
+        QCOMPARE(states->currentIndex(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(openScreens(), QStringList{"frmMain"});
+        QTest::keyClick(states, Qt::Key_Down);
+        QCOMPARE(states->currentIndex(), 2);
+        QTest::keyClick(states, Qt::Key_Up);
+        QCOMPARE(states->currentIndex(), 1);
+        QCOMPARE(openScreens(), QStringList{"frmMain"});
+        QTest::keyClick(states, Qt::Key_Return);
+        QTRY_VERIFY(openScreens().contains("frmState"));
+    }
+
     void calendarShowsThisMonthInOneWindow() {
         MainWindow* w = start();
         CalendarPopup* first = CalendarPopup::open(w);

@@ -3,9 +3,11 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QRadioButton>
 #include <QtTest>
+#include <algorithm>
 #include <string_view>
 
 #include "ui/widgets/controls.h"
@@ -125,6 +127,35 @@ class ScreenBuilderTest : public QObject {
         QCOMPARE(Twips(1440), qRound(LogicalDpi()));
     }
 
+    // The grid spreads by the font's letter width and line spacing against the design face's
+    // 6 x 13 pixels, and never shrinks below the design.
+    void gridFollowsTheFont() {
+        QFont font = ScreenFont(8.25);
+        const QFontMetricsF metrics(font);
+        const double letters = metrics.horizontalAdvance(QStringLiteral(
+                                   "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")) /
+                               52;
+        const TwipsGrid grid = TwipsGrid::For(font);
+        QCOMPARE(grid.xScale(), std::max(1.0, letters / 6.0));
+        QCOMPARE(grid.yScale(), std::max(1.0, metrics.lineSpacing() / 13.0));
+        // Twice the point size, twice the grid (once past the design's own size).
+        QFont large = font;
+        large.setPointSizeF(font.pointSizeF() * 4);
+        const TwipsGrid four = TwipsGrid::For(large);
+        QVERIFY(four.xScale() > 2 * grid.xScale() - 0.2);
+        QVERIFY(four.yScale() > 2 * grid.yScale() - 0.2);
+        QVERIFY(four.x(1440) > 2 * grid.x(1440));
+        // A tiny face keeps the design's grid.
+        QFont tiny = font;
+        tiny.setPointSizeF(2);
+        QCOMPARE(TwipsGrid::For(tiny).x(1440), Twips(1440));
+        QCOMPARE(TwipsGrid::For(tiny).y(1440), Twips(1440));
+        // Edges meet on the grid where they meet in twips.
+        const QRect left = four.rect(0, 0, 333, 100);
+        const QRect right = four.rect(333, 0, 333, 100);
+        QCOMPARE(left.right() + 1, right.left());
+    }
+
     void tableBecomesNamedPlacedWidgets() {
         QWidget screen;
         const ScreenControls c = BuildScreen(&screen, kTable, {QColor(255, 255, 128), nullptr});
@@ -142,7 +173,8 @@ class ScreenBuilderTest : public QObject {
         // Options in a panel are placed relative to it and exclusive; check boxes are not.
         const auto kinds = c.array<QRadioButton, 2>("optKind");
         QCOMPARE(kinds[1]->parentWidget(), c.widget("pnlCheck"));
-        QCOMPARE(kinds[1]->pos(), QPoint(Twips(45), Twips(345)));
+        const TwipsGrid grid = TwipsGrid::For(screen.font());
+        QCOMPARE(kinds[1]->pos(), QPoint(grid.x(45), grid.y(345)));
         QCOMPARE(c.group("kind")->id(kinds[1]), 1);
         kinds[0]->setChecked(true);
         kinds[1]->setChecked(true);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QDate>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -40,6 +41,21 @@ CalendarPopup::CalendarPopup(QWidget* parent) : QWidget(parent, Qt::Tool) {
     escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QAction::triggered, this, &QWidget::close);
     addAction(escape);
+    // The calendar's day table takes Escape for itself; it goes to the window instead.
+    for (QWidget* part : calendar_->findChildren<QWidget*>())
+        part->installEventFilter(this);
+    calendar_->installEventFilter(this);
+}
+
+bool CalendarPopup::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        if (event->type() == QEvent::KeyPress) close();
+        event->accept();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 CalendarPopup* CalendarPopup::open(QWidget* parent) {

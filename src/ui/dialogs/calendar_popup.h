@@ -15,6 +15,9 @@ class CalendarPopup : public QWidget {
     // brought forward rather than a second one opened.
     static CalendarPopup* open(QWidget* parent);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     QCalendarWidget* calendar_ = nullptr;
 };

@@ -156,7 +156,12 @@ QStackedWidget* FinishSheet(QWidget* screen, const ScreenControls& c,
             case ControlKind::kOption:
             case ControlKind::kButton: {
                 auto* b = qobject_cast<QAbstractButton*>(w);
-                const int room = w->width() - (row.kind == ControlKind::kButton ? 12 : 24);
+                // A button's caption sits inside the style's margins; an option's or check box's
+                // beside its mark.
+                const int margins = row.kind == ControlKind::kButton
+                                        ? 2 * (w->style()->pixelMetric(QStyle::PM_ButtonMargin) + 2)
+                                        : 24;
+                const int room = w->width() - margins;
                 b->setText(Wrapped(b, QString::fromUtf8(row.caption), room));
                 Paint(w, kDarkGrey);
                 break;
