@@ -395,6 +395,16 @@ class MainWindowTest : public QObject, ProgramFixture {
         QVERIFY(Display(screenInView()).contains("Check Amt"));
     }
 
+    // A group's mnemonic opens the group and takes the focus to its first item.
+    void groupMnemonicFocusesItsFirstItem() {
+        MainWindow* w = start();
+        QTRY_VERIFY(w->worksheet()->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+        NavigationBar* bar = w->navigationBar();
+        QTRY_COMPARE(bar->currentWidget(), bar->groupPage("W4"));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar->item("Pers")));
+    }
+
     // Escape closes the calendar, with the focus anywhere in it.
     void calendarClosesWithEscape() {
         MainWindow* w = start();

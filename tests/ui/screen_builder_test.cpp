@@ -80,7 +80,8 @@ constexpr FitCase kFitCases[] = {
     {{.name = "opt", .kind = K::kOption, .flags = kAlignRight}, false},
     {{.name = "chk", .kind = K::kCheck, .group = "g"}, true},
     {{.name = "cmd", .kind = K::kButton, .group = "g"}, false},
-    {{.name = "cmd", .kind = K::kButton, .flags = kWordWrap}, false},
+    {{.name = "cmd", .kind = K::kButton, .flags = kWordWrap}, true},  // the screen wraps it
+    {{.name = "cmd", .kind = K::kButton, .flags = kAlignRight}, false},
     {{.name = "pnl", .kind = K::kPanel, .flags = kReadOnly}, false},
     {{.name = "", .kind = K::kPanel}, false},
 };

@@ -97,6 +97,33 @@ class StateOptionsTest : public QObject, ProgramFixture {
         QCOMPARE(Find<QComboBox>(s, "cboState")->currentText(), QStringLiteral("Arizona"));
     }
 
+    // A list whose caption changes with the state is announced by the caption shown, through its
+    // label and by its own name.
+    void changedCaptionsAreAnnouncedAsShown_data() {
+        QTest::addColumn<QString>("state");
+        for (const char* state : {"Arizona", "Maryland", "Michigan"})
+            QTest::newRow(state) << QString::fromLatin1(state);
+    }
+    void changedCaptionsAreAnnouncedAsShown() {
+        QFETCH(QString, state);
+        start();
+        QWidget* s = pickOnWorksheet(state);
+        QVERIFY(s != nullptr);
+        auto* label = Find<QLabel>(s, "lblSpecialDeps");
+        QString shown = label->text();
+        shown.remove('&');
+        QVERIFY2(shown != QStringLiteral("Additional (State) Exemptions"), qPrintable(shown));
+        QAccessibleInterface* labelled = QAccessible::queryAccessibleInterface(label);
+        QCOMPARE(labelled->text(QAccessible::Name), shown);
+        // A list is named by the label related to it (its own name is its text on this desktop).
+        QAccessibleInterface* list =
+            QAccessible::queryAccessibleInterface(Find<QComboBox>(s, "cboSpecialDeps"));
+        const auto labels = list->relations(QAccessible::Label);
+        QVERIFY(!labels.isEmpty());
+        QCOMPARE(labels.first().first->text(QAccessible::Name), shown);
+        QCOMPARE(FindAccessible(QAccessible::queryAccessibleInterface(s), shown), list);
+    }
+
     void arizonaOffersItsPercentagesAndAcceptsTwenty() {
         start();
         QWidget* s = pickOnWorksheet("Arizona");

@@ -186,6 +186,8 @@ MultiCheckWorksheet::MultiCheckWorksheet(Session& session, QWidget* parent)
     connect(c.get<QPushButton>(QStringLiteral("cmdGoBack")), &QPushButton::clicked, this,
             &MultiCheckWorksheet::goToWorksheet);
     txtCheck_[0]->setFocus();
+    // The screen opens with the focus on its first box, not on the screen itself.
+    setFocusProxy(txtCheck_[0]);
 }
 
 bool MultiCheckWorksheet::eventFilter(QObject* watched, QEvent* event) {

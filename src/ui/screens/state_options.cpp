@@ -28,6 +28,20 @@ namespace qm::ui {
 
 namespace {
 
+// A caption changed is changed for everyone: the text shown, the name a screen reader announces
+// for it, and for a label the name of the control it captions, which readers announce by it.
+void Recaption(QWidget* captioned, const QString& caption) {
+    QString name = caption.trimmed();
+    name.remove(QLatin1Char('&'));
+    if (auto* label = qobject_cast<QLabel*>(captioned)) {
+        label->setText(caption);
+        if (QWidget* buddy = label->buddy()) buddy->setAccessibleName(name);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(captioned)) {
+        button->setText(caption);
+    }
+    captioned->setAccessibleName(name);
+}
+
 // One row per state whose withholding takes more than the dependents list, in list order.
 constexpr StateSetup kSetups[] = {
     {.state = Alabama, .statuses = Options({1, 2, 3, 4, 5})},
@@ -436,10 +450,8 @@ void StateOptions::clear() {
     cboSpecialDeps_->addItems({"0", "1", "2"});
     setListText(QStringLiteral("0"));
     cboSpecialDeps_->setEnabled(false);
-    lblSpecialDeps_->setText(kListCaption);
-    cboSpecialDeps_->setAccessibleName(kListCaption);
-    op3Marital_[kStatusNine]->setText(kStatusNineCaption);
-    op3Marital_[kStatusNine]->setAccessibleName(kStatusNineCaption);
+    Recaption(lblSpecialDeps_, kListCaption);
+    Recaption(op3Marital_[kStatusNine], kStatusNineCaption);
 }
 
 void StateOptions::setUpState(int stateCode) {
@@ -462,8 +474,7 @@ void StateOptions::setUpState(int stateCode) {
             cboSpecialDeps_->clear();
             cboSpecialDeps_->addItems(entries);
             cboSpecialDeps_->setEnabled(true);
-            lblSpecialDeps_->setText(Q(row->listCaption));
-            cboSpecialDeps_->setAccessibleName(lblSpecialDeps_->text());
+            Recaption(lblSpecialDeps_, Q(row->listCaption));
             const QString inUse = QString::number(rec.StateSpecialValue);
             if (row->listIsSpecialValue && entries.contains(inUse))
                 setListText(inUse);
@@ -471,8 +482,7 @@ void StateOptions::setUpState(int stateCode) {
                 setListText(row->listText.empty() ? entries.front() : Q(row->listText));
         }
         if (!row->statusNineCaption.empty()) {
-            op3Marital_[kStatusNine]->setText(Q(row->statusNineCaption));
-            op3Marital_[kStatusNine]->setAccessibleName(op3Marital_[kStatusNine]->text());
+            Recaption(op3Marital_[kStatusNine], Q(row->statusNineCaption));
         }
         if (row->statusFromFederal) rec.StateTable = rec.FilingStatus;
     }
@@ -498,8 +508,7 @@ void StateOptions::setListText(const QString& text) {
 }
 
 void StateOptions::setAmountCaption(const QString& caption) {
-    lblStateVariables_[2]->setText(caption);
-    mskAdditional_->setAccessibleName(caption);
+    Recaption(lblStateVariables_[2], caption);
 }
 
 void StateOptions::chooseStatus(int index) {

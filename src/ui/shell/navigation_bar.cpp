@@ -1,17 +1,43 @@
 #include "ui/shell/navigation_bar.h"
 
+#include <QApplication>
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionFocusRect>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "ui/widgets/controls.h"
 
 namespace qm::ui {
+
+namespace {
+
+// Runs `then` when the watched button's mnemonic is pressed.
+class OnShortcut : public QObject {
+  public:
+    OnShortcut(QAbstractButton* button, std::function<void()> then)
+        : QObject(button), then_(std::move(then)) {
+        button->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Shortcut) QTimer::singleShot(150, this, then_);
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> then_;
+};
+
+}  // namespace
 
 namespace {
 
@@ -158,6 +184,16 @@ void NavigationItem::enterEvent(QEnterEvent* event) {
     QAbstractButton::enterEvent(event);
 }
 
+// An item reached by the keyboard comes into view when its group's page is scrolled.
+void NavigationItem::focusInEvent(QFocusEvent* event) {
+    QAbstractButton::focusInEvent(event);
+    for (QWidget* up = parentWidget(); up != nullptr; up = up->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(up)) {
+            area->ensureWidgetVisible(this, 0, 0);
+            break;
+        }
+}
+
 void NavigationItem::leaveEvent(QEvent* event) {
     setHovered(false);
     QAbstractButton::leaveEvent(event);
@@ -201,8 +237,17 @@ NavigationBar::NavigationBar(QWidget* parent) : QToolBox(parent) {
         if (plain != nullptr) b->setStyle(plain);
         b->setFocusPolicy(Qt::StrongFocus);
         if (b->accessibleName().isEmpty()) b->setAccessibleName(b->text().remove('&'));
+        // A header's mnemonic (Alt+W) opens its group and takes the focus to its first item,
+        // once the header's click (pressed a moment after the key) has opened it.
+        new OnShortcut(b, [this] { focusOpenGroup(); });
     }
     connect(this, &QToolBox::currentChanged, this, &NavigationBar::groupChosen);
+    // A group opened from the keyboard (its mnemonic, or Space on its header) takes the focus to
+    // its first item, where the user's next key is meant for.
+    connect(this, &QToolBox::currentChanged, this, [this] {
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus != nullptr && isAncestorOf(focus)) focusOpenGroup();
+    });
 }
 
 QWidget* NavigationBar::groupPage(const QString& groupKey) const {

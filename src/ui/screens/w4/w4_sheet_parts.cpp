@@ -198,6 +198,22 @@ QStackedWidget* FinishSheet(QWidget* screen, const ScreenControls& c,
     auto* layout = new QVBoxLayout(screen);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pages);
+    // Only the page shown takes the focus: the other page's controls step out of the keyboard's
+    // way (keeping the focus they take for when their page is shown), so Tab never reaches a
+    // control the user cannot see, nor Space ticks one.
+    auto focusOnlyShown = [pages](int shown) {
+        static const char* const kPolicy = "qmFocusPolicy";
+        for (int i = 0; i < pages->count(); ++i)
+            for (QWidget* w : pages->widget(i)->findChildren<QWidget*>()) {
+                if (!w->property(kPolicy).isValid())
+                    w->setProperty(kPolicy, static_cast<int>(w->focusPolicy()));
+                w->setFocusPolicy(i == shown
+                                      ? static_cast<Qt::FocusPolicy>(w->property(kPolicy).toInt())
+                                      : Qt::NoFocus);
+            }
+    };
+    QObject::connect(pages, &QStackedWidget::currentChanged, pages, focusOnlyShown);
+    focusOnlyShown(pages->currentIndex());
     return pages;
 }
 
