@@ -575,13 +575,15 @@ void YearOfPayScreen::resizeEvent(QResizeEvent* event) {
 
 void YearOfPayScreen::placeTableAndChart() {
     // The table on the left, the picture on the right of what is left below the figures.
-    const int top = Twips(kTableTop);
-    const int height = std::max(this->height() - top - Twips(kMargin), Twips(1200));
-    const int width = std::max(this->width() - 3 * Twips(kMargin), Twips(2400));
+    // On the grid of the screen's font, as its figures above are.
+    const TwipsGrid grid = TwipsGrid::For(font());
+    const int top = grid.y(kTableTop);
+    const int height = std::max(this->height() - top - grid.y(kMargin), grid.y(1200));
+    const int width = std::max(this->width() - 3 * grid.x(kMargin), grid.x(2400));
     const int tableWidth = width / 2;
-    grdChecks_->setGeometry(Twips(kMargin), top, tableWidth, height);
+    grdChecks_->setGeometry(grid.x(kMargin), top, tableWidth, height);
     if (chart_ != nullptr)
-        chart_->setGeometry(2 * Twips(kMargin) + tableWidth, top, width - tableWidth, height);
+        chart_->setGeometry(2 * grid.x(kMargin) + tableWidth, top, width - tableWidth, height);
 }
 
 void YearOfPayScreen::exportCsv() {
