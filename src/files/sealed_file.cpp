@@ -121,8 +121,9 @@ SealResult SealBytes(std::string_view plain, std::string_view passphrase) {
     return {SealError::kNone, std::move(out)};
 }
 
+// An empty passphrase is refused only when sealing: earlier versions sealed with one, and a file
+// someone sealed that way must still open.
 SealResult UnsealBytes(std::string_view sealed, std::string_view passphrase) {
-    if (passphrase.empty()) return {SealError::kEmptyPassphrase, {}};
     SealedHeader h;
     if (const SealError e = ReadSealedHeader(sealed, h); e != SealError::kNone) return {e, {}};
     if (!Ready()) return {SealError::kNoMemory, {}};

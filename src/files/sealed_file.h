@@ -42,7 +42,7 @@ enum class SealError {
     kWrongPassphrase,  // the check failed: wrong passphrase, or the file was changed
     kTooLarge,         // more than a pay stub holds
     kNoMemory,         // the key could not be derived
-    kEmptyPassphrase,  // a passphrase of no characters protects nothing
+    kEmptyPassphrase,  // sealing with a passphrase of no characters protects nothing
 };
 
 struct SealResult {

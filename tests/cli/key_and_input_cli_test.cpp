@@ -58,7 +58,7 @@ TEST_F(KeyAndInput, AKeyFileThatIsStandardInputIsRefused) {
     EXPECT_FALSE(other.out.empty());
 }
 
-TEST_F(KeyAndInput, AnEmptyPassphraseNeitherSealsNorOpens) {
+TEST_F(KeyAndInput, AnEmptyPassphraseDoesNotSeal) {
     const auto sealed = RunCalc({"--seal", "--key-file", emptyKeyPath_}, "Gross Pay\n");
     EXPECT_EQ(sealed.status, 1);
     EXPECT_EQ(sealed.out, "");
@@ -66,10 +66,12 @@ TEST_F(KeyAndInput, AnEmptyPassphraseNeitherSealsNorOpens) {
 
     const auto good = RunCalc({"--seal", "--key-file", keyPath_}, "Gross Pay\n");
     ASSERT_EQ(good.status, 0) << good.err;
+    // Opening with one is no risk (files sealed so by earlier versions still open), and a file
+    // sealed with a passphrase does not open without it.
     const auto opened = RunCalc({"--unseal", "--key-file", emptyKeyPath_}, good.out);
     EXPECT_EQ(opened.status, 1);
     EXPECT_EQ(opened.out, "");
-    EXPECT_NE(opened.err.find("The passphrase is empty"), std::string::npos) << opened.err;
+    EXPECT_EQ(opened.err.find("The passphrase is empty"), std::string::npos) << opened.err;
 
     // The stub cipher only scrambles; an empty key is a key there, as in the desktop program.
     const auto scrambled = RunCalc({"--encipher", "--key-file", emptyKeyPath_}, "Gross Pay\n");

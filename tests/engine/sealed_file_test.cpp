@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -39,15 +40,42 @@ TEST_F(SealedFile, RoundTripsWithThePassphrase) {
     EXPECT_EQ(qm::UnsealBytes(empty.bytes, "pass phrase").bytes, "");
 }
 
-// A passphrase of no characters protects nothing: refused for sealing and opening alike.
-TEST_F(SealedFile, AnEmptyPassphraseIsRefused) {
+// A passphrase of no characters protects nothing, so sealing refuses it. Earlier versions sealed
+// with one all the same, and such a file still opens: this one holds "Gross Pay: \t$500.00\n".
+constexpr std::string_view kSealedByAnEarlierVersionWithNoPassphrase =
+    "UU1TRUFMRUQBAgAAAAAAAQAcvMAu36cNWjAB0CJl81OTSSPdDi/ywhFETRaaqpPyz0UWXbSaQnnpglF9/yEgeAK15E3we8"
+    "zph4qpF4Wmt5R20YUd0oV4OVJiaw0Q";
+
+std::string FromBase64(std::string_view text) {
+    static constexpr std::string_view kDigits =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    unsigned bits = 0;
+    int count = 0;
+    for (const char c : text) {
+        if (c == '=') break;
+        bits = (bits << 6) | static_cast<unsigned>(kDigits.find(c));
+        count += 6;
+        if (count >= 8) {
+            count -= 8;
+            out.push_back(static_cast<char>((bits >> count) & 0xFF));
+        }
+    }
+    return out;
+}
+
+TEST_F(SealedFile, AnEmptyPassphraseDoesNotSealButAnOldFileSealedWithOneOpens) {
     const auto sealed = qm::SealBytes(kStub, "");
     EXPECT_EQ(sealed.error, SealError::kEmptyPassphrase);
     EXPECT_EQ(sealed.bytes, "");
-    const auto opened = qm::UnsealBytes(*sealed_, "");
-    EXPECT_EQ(opened.error, SealError::kEmptyPassphrase);
-    EXPECT_EQ(opened.bytes, "");
     EXPECT_NE(qm::DescribeSealError(SealError::kEmptyPassphrase).find("empty"), std::string::npos);
+
+    const std::string old = FromBase64(kSealedByAnEarlierVersionWithNoPassphrase);
+    const auto opened = qm::UnsealBytes(old, "");
+    EXPECT_EQ(opened.error, SealError::kNone);
+    EXPECT_EQ(opened.bytes, "Gross Pay: \t$500.00\n");
+    // A file sealed with a passphrase does not open without it.
+    EXPECT_EQ(qm::UnsealBytes(*sealed_, "").error, SealError::kWrongPassphrase);
 }
 
 TEST_F(SealedFile, WrongPassphraseOrAnyChangedByteIsRefused) {
