@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/federal.h"
+#include "core/number_text.h"
 #include "core/text.h"
 #include "states/state_framework.h"
 
@@ -177,11 +178,7 @@ void AppendStub(std::string& out, const PayRecord& rec) {
     const auto line = [&p](std::string_view label, Currency amount) {
         std::memcpy(p, label.data(), label.size());
         p += label.size();
-        char digits[kCurrencyTextMax];
-        char* const end = digits + sizeof digits;
-        const char* start = WriteCurrency(end, amount);
-        std::memcpy(p, start, static_cast<std::size_t>(end - start));
-        p += end - start;
+        p = WriteCurrencyForward(p, amount);
         *p++ = '\n';
     };
     line("Gross Pay: \t", rec.GrossPay);

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "calc/pipeline.h"
-#include "cli/number_text.h"
+#include "core/number_text.h"
 #include "cli/utf8.h"
 
 namespace qm::cli {

@@ -7,6 +7,8 @@
 #include <limits>
 #include <ostream>
 
+#include "core/number_text.h"
+
 namespace qm {
 
 namespace {
@@ -20,35 +22,6 @@ std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
         s.remove_suffix(1);
     return s;
-}
-
-constexpr char kDigitPairs[] =
-    "000102030405060708091011121314151617181920212223242526272829303132333435363738394041424344"
-    "4546474849"
-    "505152535455565758596061626364656667686970717273747576777879808182838485868788899091929394"
-    "9596979899";
-
-// Writes |v| in decimal into the end of buf; returns the first character written.
-char* WriteDigits(char* end, std::uint64_t v) {
-    while (v >= 100) {
-        const std::uint64_t pair = v % 100;
-        v /= 100;
-        end -= 2;
-        end[0] = kDigitPairs[2 * pair];
-        end[1] = kDigitPairs[2 * pair + 1];
-    }
-    if (v >= 10) {
-        end -= 2;
-        end[0] = kDigitPairs[2 * v];
-        end[1] = kDigitPairs[2 * v + 1];
-    } else {
-        *--end = static_cast<char>('0' + v);
-    }
-    return end;
-}
-
-std::uint64_t Magnitude(std::int64_t v) {
-    return v < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
 }
 
 }  // namespace
@@ -276,36 +249,9 @@ double PercentEntry(double typed) {
     return typed >= 1 ? typed / 100 : typed;
 }
 
-char* WriteCurrency(char* end, Currency amount) {
-    const std::int64_t cents = RoundToCents(amount).raw() / 100;
-    const std::uint64_t mag = Magnitude(cents);
-    char* p = end;
-    if (cents < 0) *--p = ')';
-    const std::uint64_t fraction = mag % 100;
-    p -= 2;
-    p[0] = kDigitPairs[2 * fraction];
-    p[1] = kDigitPairs[2 * fraction + 1];
-    *--p = '.';
-    std::uint64_t whole = mag / 100;
-    while (whole >= 1000) {
-        const std::uint64_t group = whole % 1000;
-        whole /= 1000;
-        p -= 4;
-        p[0] = ',';
-        p[1] = static_cast<char>('0' + group / 100);
-        p[2] = kDigitPairs[2 * (group % 100)];
-        p[3] = kDigitPairs[2 * (group % 100) + 1];
-    }
-    p = WriteDigits(p, whole);
-    *--p = '$';
-    if (cents < 0) *--p = '(';
-    return p;
-}
-
 void AppendCurrency(std::string& out, Currency amount) {
     char buf[kCurrencyTextMax];
-    char* const end = buf + sizeof buf;
-    out.append(WriteCurrency(end, amount), end);
+    out.append(buf, WriteCurrencyForward(buf, amount));
 }
 
 std::string FormatCurrency(Currency amount) {
@@ -314,28 +260,9 @@ std::string FormatCurrency(Currency amount) {
     return s;
 }
 
-char* WriteFixed4(char* end, Currency amount) {
-    if (amount.isZero()) {  // most result columns of a row
-        std::copy_n("0.0000", 6, end - 6);
-        return end - 6;
-    }
-    const std::uint64_t mag = Magnitude(amount.raw());
-    const std::uint64_t frac = mag % Currency::kScale;
-    char* p = end - 4;
-    p[0] = kDigitPairs[2 * (frac / 100)];
-    p[1] = kDigitPairs[2 * (frac / 100) + 1];
-    p[2] = kDigitPairs[2 * (frac % 100)];
-    p[3] = kDigitPairs[2 * (frac % 100) + 1];
-    *--p = '.';
-    p = WriteDigits(p, mag / Currency::kScale);
-    if (amount.raw() < 0) *--p = '-';
-    return p;
-}
-
 void AppendFixed4(std::string& out, Currency amount) {
-    char buf[kFixed4TextMax];
-    char* const end = buf + sizeof buf;
-    out.append(WriteFixed4(end, amount), end);
+    char buf[kCurrencyTextMax];
+    out.append(buf, WriteFixed4Forward(buf, amount));
 }
 
 std::string FormatMoneySetting(Currency amount) {

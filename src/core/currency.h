@@ -125,19 +125,16 @@ double PercentEntry(double typed);
 // The display form: "$1,234.50", "($12.00)". Rounds to cents on the way, like RoundToCents.
 std::string FormatCurrency(Currency amount);
 void AppendCurrency(std::string& out, Currency amount);
-// The same written backwards from end, for building longer texts in place; returns its start.
-// The buffer before end needs room for kCurrencyTextMax characters.
+// Written in place into a longer text: WriteCurrencyForward (core/number_text.h), which needs
+// kCurrencyTextMax characters.
 inline constexpr int kCurrencyTextMax = 32;
-char* WriteCurrency(char* end, Currency amount);
 
 // A setting value: plain decimal, no sign of currency, grouping or trailing zeros ("500", "12.5").
 std::string FormatMoneySetting(Currency amount);
 
 // Four decimals, '-' for negatives ("59.5600", "-7.6500"): machine-readable output.
 void AppendFixed4(std::string& out, Currency amount);
-// The same written backwards from end; returns its start. Needs kFixed4TextMax characters.
-inline constexpr int kFixed4TextMax = 24;
-char* WriteFixed4(char* end, Currency amount);
+// Written in place: WriteFixed4Forward (core/number_text.h), kCurrencyTextMax characters.
 
 // Four decimals, for diagnostics and test output.
 std::ostream& operator<<(std::ostream& os, Currency amount);

@@ -12,7 +12,7 @@
 
 #include "calc/one_shot.h"
 #include "calc/pipeline.h"
-#include "cli/number_text.h"
+#include "core/number_text.h"
 #include "cli/output.h"
 #include "core/currency.h"
 #include "support/json_check.h"
@@ -23,12 +23,12 @@ using qm::Currency;
 
 std::string Fixed4(Currency amount) {
     char buf[64];
-    return std::string(buf, qm::cli::WriteFixed4Forward(buf, amount));
+    return std::string(buf, qm::WriteFixed4Forward(buf, amount));
 }
 
 std::string Display(Currency amount) {
     char buf[64];
-    return std::string(buf, qm::cli::WriteCurrencyForward(buf, amount));
+    return std::string(buf, qm::WriteCurrencyForward(buf, amount));
 }
 
 TEST(BatchOutput, AmountsWrittenAsTheEngineWritesThem) {

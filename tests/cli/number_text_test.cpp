@@ -1,5 +1,5 @@
 // The short paths for plain numbers must give exactly what the general routines give.
-#include "cli/number_text.h"
+#include "core/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ std::string General(double v) {
 
 std::string Short(double v) {
     char buf[64];
-    return std::string(buf, qm::cli::WriteShortest(buf, v));
+    return std::string(buf, qm::WriteShortest(buf, v));
 }
 
 TEST(NumberText, RatesWrittenAsTheGeneralFormatterWritesThem) {

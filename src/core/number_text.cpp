@@ -1,4 +1,4 @@
-#include "cli/number_text.h"
+#include "core/number_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <utility>
 
-namespace qm::cli {
+namespace qm {
 
 namespace {
 
@@ -217,4 +217,4 @@ char* WriteShortest(char* p, double v) {
     return std::to_chars(p, p + 32, v).ptr;
 }
 
-}  // namespace qm::cli
+}  // namespace qm
