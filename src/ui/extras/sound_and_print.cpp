@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "ui/extras/printed_text.h"
+
 extern "C" {
 
 // A sound effect owned by parent, ready to play the file.
@@ -34,9 +36,10 @@ Q_DECL_EXPORT bool QuillmarkSoundLoading(const QObject* object) {
 }
 
 // The print dialog, then the text (or, when the user keeps the choice, the selection) printed
-// in the font. selection is empty when nothing is selected.
+// in the font with the display's tab stops. selection is empty when nothing is selected.
 Q_DECL_EXPORT void QuillmarkPrintText(QWidget* parent, const QString& text,
-                                      const QString& selection, const QFont& font) {
+                                      const QString& selection, const QFont& font,
+                                      qreal tabStopDistance) {
     QPrinter printer;
     QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -44,11 +47,9 @@ Q_DECL_EXPORT void QuillmarkPrintText(QWidget* parent, const QString& text,
     dialog.setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
     printer.setPrintRange(hasSelection ? QPrinter::Selection : QPrinter::AllPages);
     if (dialog.exec() != QDialog::Accepted) return;
-    QTextDocument document;
-    document.setDefaultFont(font);
     const bool selectionOnly = hasSelection && printer.printRange() == QPrinter::Selection;
-    document.setPlainText(selectionOnly ? selection : text);
-    document.print(&printer);
+    qm::ui::TextForPrinting(selectionOnly ? selection : text, font, tabStopDistance)
+        ->print(&printer);
 }
 
 // A picture printed: the printer asked for (the print dialog with the default printer chosen,

@@ -807,7 +807,8 @@ void MainWorksheet::print() {
     // The selection as shown, one line per paragraph.
     QString selection = rtfDisplay_->textCursor().selectedText();
     selection.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    PrintText(this, rtfDisplay_->toPlainText(), selection, rtfDisplay_->font());
+    PrintText(this, rtfDisplay_->toPlainText(), selection, rtfDisplay_->font(),
+              rtfDisplay_->tabStopDistance());
 }
 
 void MainWorksheet::clear() {

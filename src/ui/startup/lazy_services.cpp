@@ -101,8 +101,9 @@ void SettleSounds(const QObject* root) {
     }
 }
 
-void PrintText(QWidget* parent, const QString& text, const QString& selection, const QFont& font) {
-    using Print = void (*)(QWidget*, const QString&, const QString&, const QFont&);
+void PrintText(QWidget* parent, const QString& text, const QString& selection, const QFont& font,
+               qreal tabStopDistance) {
+    using Print = void (*)(QWidget*, const QString&, const QString&, const QFont&, qreal);
     const auto print = Resolve<Print>("QuillmarkPrintText");
     if (print == nullptr) {
         QMessageBox::warning(parent, QStringLiteral("Quillmark"),
@@ -110,7 +111,7 @@ void PrintText(QWidget* parent, const QString& text, const QString& selection, c
                                  .arg(Extras().errorString()));
         return;
     }
-    print(parent, text, selection, font);
+    print(parent, text, selection, font, tabStopDistance);
 }
 
 PrintOutcome PrintPicture(QWidget* parent, const QString& title, const PrinterChooser& choose,

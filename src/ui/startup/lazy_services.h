@@ -34,9 +34,11 @@ bool SoundsLoading(const QObject* root);
 // reading thread as that thread waits for the cache's lock, and the program would never end.
 void SettleSounds(const QObject* root);
 
-// Shows the print dialog and prints text, or selection when the user prints the selection;
-// selection is empty when nothing is selected.
-void PrintText(QWidget* parent, const QString& text, const QString& selection, const QFont& font);
+// Shows the print dialog and prints text, or selection when the user prints the selection, in the
+// font with tab stops tabStopDistance apart (the display's); selection is empty when nothing is
+// selected.
+void PrintText(QWidget* parent, const QString& text, const QString& selection, const QFont& font,
+               qreal tabStopDistance);
 
 // Chooses the printer and its settings; false when the user cancels.
 using PrinterChooser = std::function<bool(QPrinter& printer, QWidget* parent)>;
