@@ -2,7 +2,11 @@
 #include <QAccessible>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -164,6 +168,26 @@ class CompanionWorksheetsTest : public QObject, ProgramFixture {
             view->accessibleDescription().contains(QStringLiteral("Federal tax $59.56 (11.9%)")));
         QVERIFY(view->accessibleDescription().contains(
             QStringLiteral("Net check after pre-tax amounts $402.19")));
+
+        // Each legend entry shows whole, in the font the screens are laid out in: the legend
+        // draws a cut entry with an ellipsis at its end.
+        QApplication::processEvents();
+        QStringList shown;
+        for (const QGraphicsItem* item : view->scene()->items()) {
+            if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item))
+                shown << text->toPlainText();
+        }
+        for (const QLegendMarker* marker : view->chart()->legend()->markers())
+            QVERIFY2(shown.contains(marker->label()),
+                     qPrintable(marker->label() + QStringLiteral(" is shown as: ") +
+                                shown.join(QStringLiteral(" | "))));
+        // and the pie keeps room beside it.
+        const QRectF pieArea = view->chart()->plotArea();
+        QVERIFY2(std::min(pieArea.width(), pieArea.height()) >= view->width() / 5.0,
+                 qPrintable(QStringLiteral("pie in %1x%2 of a %3-wide chart")
+                                .arg(pieArea.width())
+                                .arg(pieArea.height())
+                                .arg(view->width())));
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QList>
@@ -11,6 +12,8 @@
 #include <QPieSlice>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 extern "C" {
 
@@ -32,6 +35,13 @@ Q_DECL_EXPORT QWidget* QuillmarkPieChart(QWidget* parent, const QStringList& lab
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->legend()->setLabelColor(textColour);
     chart->legend()->setFont(legendFont);
+    // The legend would cut its entries to what it is given, and these are the figures the chart
+    // is read by: it takes the width of its widest entry with its marker, and the pie the rest.
+    const QFontMetricsF metrics(legendFont);
+    qreal widest = 0;
+    for (const QString& label : labels)
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+    chart->legend()->setMinimumWidth(std::ceil(widest + 4 * metrics.height()));
 
     auto* view = new QChartView(chart, parent);
     view->setRenderHint(QPainter::Antialiasing);
