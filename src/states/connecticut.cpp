@@ -143,6 +143,14 @@ void Connecticut(StateContext& ctx) {
     CommonEnd(ctx, afterCredit.dividedBy(ctx.periodsPerYear));
 }
 
+bool StatusFollowsFederal(StateProcedure state) {
+    return state == &Connecticut;
+}
+
+std::int16_t StateStatusIn(StateProcedure state, std::int16_t chosen, std::int16_t federal) {
+    return StatusFollowsFederal(state) ? federal : chosen;
+}
+
 TableList ConnecticutTables() {
     return kTables;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -51,6 +52,12 @@ void Vermont(StateContext& ctx);
 void Virginia(StateContext& ctx);
 void WestVirginia(StateContext& ctx);
 void Wisconsin(StateContext& ctx);
+
+// The state status a record holds in a state, from the one the filer chose and the federal
+// marital status (the pay record's FilingStatus). Connecticut asks for none: its status is the
+// federal one. Every other state keeps the status chosen.
+bool StatusFollowsFederal(StateProcedure state);
+std::int16_t StateStatusIn(StateProcedure state, std::int16_t chosen, std::int16_t federal);
 
 // Mississippi's yearly personal exemption by state status, which the state options put into the
 // additional amount (StateAdditional carries it for Mississippi). No amount where a married couple

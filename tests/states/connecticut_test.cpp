@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "states/state_procedures.h"
 #include "support/state_case.h"
 
 namespace qm {
@@ -137,6 +138,26 @@ const StateCase kConnecticutCases[] = {
      .stateTax = 8.97_usd,
      .taxableWages = 13700_usd},
 };
+
+// Connecticut takes the federal marital status as its state status, whatever was chosen; other
+// states keep the chosen one.
+TEST(ConnecticutStatus, FollowsTheFederalStatus) {
+    struct Row {
+        StateProcedure state;
+        std::int16_t chosen;
+        std::int16_t federal;
+        std::int16_t held;
+    };
+    const Row rows[] = {
+        {&Connecticut, 0, 1, 1}, {&Connecticut, 9, 0, 0}, {&Connecticut, 3, 3, 3},
+        {&Alabama, 4, 1, 4},     {&Georgia, 6, 0, 6},     {nullptr, 2, 1, 2},  // "No State"
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(StateStatusIn(row.state, row.chosen, row.federal), row.held)
+            << row.chosen << " chosen, " << row.federal << " federal";
+        EXPECT_EQ(StatusFollowsFederal(row.state), row.state == &Connecticut);
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConnecticutWithholding, ::testing::ValuesIn(kConnecticutCases),
                          StateCaseName);

@@ -59,7 +59,6 @@ constexpr StateSetup kSetups[] = {
     {.state = Connecticut,
      .dependents = false,
      .rates = static_cast<std::uint8_t>(Options({0, 1, 2, 3})),
-     .statusFromFederal = true,
      .explainsRates = true},
     {.state = Delaware, .statuses = Options({0, 3, 6})},
     {.state = DCTax, .statuses = Options({0, 3, 6})},
@@ -427,7 +426,8 @@ void StateOptions::load(int stateCode) {
     }
     mskAdditional_->setEntry(Q(store.read(keys::kStateAdditional)));
 
-    if (row == nullptr || !row->statusFromFederal) rec.StateTable = stored.table;
+    // Where the status follows the worksheet's, setting up the state has already put it in place.
+    if (row == nullptr || !StatusFollowsFederal(row->state)) rec.StateTable = stored.table;
     rate_ = stored.rate;
     chkExemp_[0]->setChecked(store.read(keys::kConformity401k) != "N");
     chkExemp_[1]->setChecked(store.read(keys::kConformityPreTax) != "N");
@@ -484,7 +484,7 @@ void StateOptions::setUpState(int stateCode) {
         if (!row->statusNineCaption.empty()) {
             Recaption(op3Marital_[kStatusNine], Q(row->statusNineCaption));
         }
-        if (row->statusFromFederal) rec.StateTable = rec.FilingStatus;
+        rec.StateTable = StateStatusIn(row->state, rec.StateTable, rec.FilingStatus);
     }
     // The options always show the status and rate held, enabled or not.
     if (!loading_) {

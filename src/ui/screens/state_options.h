@@ -41,7 +41,6 @@ struct StateSetup {
     std::string_view listText = {};
     std::uint8_t rates = 0;                   // rate options enabled: bit i for "Rate A" + i
     std::string_view statusNineCaption = {};  // empty: "Head of Family (Household)"
-    bool statusFromFederal = false;    // the state status follows the worksheet's marital status
     bool listIsSpecialValue = false;   // the list sets the value in use at once (county rate...)
     bool statusSetsExemption = false;  // a status puts its personal exemption into the amount box
     bool explainsRates = false;        // pointing at a rate option explains it
