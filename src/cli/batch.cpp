@@ -189,33 +189,51 @@ class CsvReader {
             while (i < end && kPlainNoQuote[static_cast<unsigned char>(buf[i])])
                 ++i;
             if (i == end) break;
-            const char c = buf[i];
-            if (c == ',') {
-                // A row past kBatchRowMax is dropped whole: its commas are not kept either.
-                if (!tooLong_) commas_.push_back(static_cast<std::uint32_t>(i - begin));
-            } else if (c == '\n') {
-                recordEnd_ = i;
-                stop_ = i + 1;
-                return true;
-            } else if (c == '\r') {
-                // CRLF is one line break; a CR at the end of what was read waits for the next byte.
-                if (i + 1 == end && !exhausted_) {
+            switch (outsideQuotes(buf, i, end, begin)) {
+                case Byte::Comma:
+                    continue;
+                case Byte::RecordEnd:
+                    return true;
+                case Byte::Wait:
                     scan_ = i;
                     return false;
-                }
-                recordEnd_ = i;
-                stop_ = i + 1 < end && buf[i + 1] == '\n' ? i + 2 : i + 1;
-                return true;
-            } else {
-                // A quote: it opens a quoted part only at the start of a field.
-                noQuotes_ = false;
-                state_ = StateBefore(i);
-                scan_ = i;
-                return scanAvailable();
+                case Byte::Text:
+                    break;
             }
+            // A quote, the only other byte the plain scan stops at: it opens a quoted part only
+            // at the start of a field.
+            noQuotes_ = false;
+            state_ = StateBefore(i);
+            scan_ = i;
+            return scanAvailable();
         }
         scan_ = end;
         return false;
+    }
+
+    // What the byte at i, outside quotes, does to the record: a comma ends a field (its place is
+    // kept), a line break (LF, CRLF or a lone CR) ends the record (recordEnd_ at it, stop_ past
+    // it), and a CR that is the last byte read so far waits for the next one, which may be its
+    // LF. Both scans read the separators here and only here.
+    enum class Byte { Text, Comma, RecordEnd, Wait };
+    Byte outsideQuotes(const char* buf, std::size_t i, std::size_t end, std::size_t begin) {
+        switch (buf[i]) {
+            case ',':
+                // A row past kBatchRowMax is dropped whole: its commas are not kept either.
+                if (!tooLong_) commas_.push_back(static_cast<std::uint32_t>(i - begin));
+                return Byte::Comma;
+            case '\n':
+                recordEnd_ = i;
+                stop_ = i + 1;
+                return Byte::RecordEnd;
+            case '\r':
+                if (i + 1 == end && !exhausted_) return Byte::Wait;
+                recordEnd_ = i;
+                stop_ = i + 1 < end && buf[i + 1] == '\n' ? i + 2 : i + 1;
+                return Byte::RecordEnd;
+            default:
+                return Byte::Text;
+        }
     }
 
     // The state of the scan at i, outside quotes.
@@ -240,12 +258,6 @@ class CsvReader {
             newlinesInQuotes_ = newlines;
             quoted_ = quoted;
             quoteOpened_ = opened;
-        };
-        const auto stopAt = [&](std::size_t terminator, std::size_t next) {
-            recordEnd_ = terminator;
-            stop_ = next;
-            keep(terminator);
-            return true;
         };
         for (std::size_t i = scan_; i < end; ++i) {
             if (state == State::Unquoted) {
@@ -276,22 +288,19 @@ class CsvReader {
                 case State::Unquoted:
                     break;
             }
-            // Outside quotes.
-            if (c == ',') {
-                state = State::FieldStart;
-                // A row past kBatchRowMax is dropped whole: its commas are not kept either.
-                if (!tooLong_) commas_.push_back(static_cast<std::uint32_t>(i - begin));
-            } else if (c == '\n') {
-                return stopAt(i, i + 1);
-            } else if (c == '\r') {
-                // CRLF is one line break; a CR at the end of what was read waits for the next byte.
-                if (i + 1 == end && !exhausted_) {
+            switch (outsideQuotes(buf, i, end, begin)) {
+                case Byte::Comma:
+                    state = State::FieldStart;
+                    break;
+                case Byte::RecordEnd:
+                    keep(i);
+                    return true;
+                case Byte::Wait:
                     keep(i);
                     return false;
-                }
-                return stopAt(i, i + 1 < end && buf[i + 1] == '\n' ? i + 2 : i + 1);
-            } else {
-                state = State::Unquoted;
+                case Byte::Text:
+                    state = State::Unquoted;
+                    break;
             }
         }
         keep(end);
