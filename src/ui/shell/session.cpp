@@ -11,6 +11,15 @@
 
 namespace qm::ui {
 
+void PrepareSaveDialog(QFileDialog& dialog, const QString& filter) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The filter's extension is added by the dialog itself, before it asks whether to replace a
+    // file of that name: "w4" is checked as the "w4.pdf" it will be.
+    static const QRegularExpression kExtension(QStringLiteral("\\*\\.(\\w+)"));
+    if (const auto match = kExtension.match(filter); match.hasMatch())
+        dialog.setDefaultSuffix(match.captured(1));
+}
+
 Session::Session(PayRecord& record, SettingsStore& settings, QObject* parent)
     : QObject(parent), record_(record), settings_(settings) {
     resourceDir = QCoreApplication::applicationDirPath();
@@ -19,12 +28,7 @@ Session::Session(PayRecord& record, SettingsStore& settings, QObject* parent)
     };
     chooseSavePath = [](QWidget* p, const QString& title, const QString& filter) {
         QFileDialog dialog(p, title, QString(), filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        // The filter's extension is added by the dialog itself, before it asks whether to
-        // replace a file of that name: "w4" is checked as the "w4.pdf" it will be.
-        static const QRegularExpression kExtension(QStringLiteral("\\*\\.(\\w+)"));
-        if (const auto match = kExtension.match(filter); match.hasMatch())
-            dialog.setDefaultSuffix(match.captured(1));
+        PrepareSaveDialog(dialog, filter);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         return dialog.selectedFiles().first();

@@ -10,9 +10,14 @@
 #include "core/pay_record.h"
 #include "settings/settings_store.h"
 
+class QFileDialog;
 class QWidget;
 
 namespace qm::ui {
+
+// A file dialog made ready to save under filter ("PDF (*.pdf)"): a name typed without the
+// filter's extension gets it before the dialog asks whether to replace a file of that name.
+void PrepareSaveDialog(QFileDialog& dialog, const QString& filter);
 
 class MainWorksheet;
 class LocalTaxRaiseDialog;
