@@ -196,6 +196,39 @@ class MainWindowTest : public QObject, ProgramFixture {
         QCOMPARE(run_->record.GrossPay, 500_usd);
     }
 
+    // The raise dialog changes the worksheet the window shows; with that worksheet exited, the
+    // one the window opens for it.
+    void raiseChangesTheWindowsWorksheet() {
+        run_->settings->write("Settings", "IncAmt", "500");
+        run_->settings->write("Settings", "Hours", "40");
+        start();
+        MainWorksheet* sheet = window_->worksheet();
+        Click(sheet, "cmdToolBar_0");
+        Click(sheet, "cmdAdditional_1");
+        LocalTaxRaiseDialog* dialog = run_->session->localTaxDialog();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(Find<QLineEdit>(dialog, "lblOldShow")->text(), QStringLiteral("$12.50"));
+        TypeInto(dialog, "txtRaise_0", "3");
+        // OK pressed as an assistive tool presses it.
+        QVERIFY(PressAccessibly(Find(dialog, "cmdExit_2")));
+        QTRY_VERIFY(!dialog->isVisible());  // the press is an animated click
+        QCOMPARE(run_->record.GrossPay, 515_usd);
+        QCOMPARE(Display(sheet).split('\n').value(0), QStringLiteral("Gross Pay: \t$515.00"));
+
+        Click(sheet, "cmdAdditional_1");
+        QVERIFY(Activate(window_.get()));
+        Click(sheet, "cmdToolBarExit");
+        QTRY_VERIFY(window_->worksheet() == nullptr);
+        QVERIFY(dialog->isVisible());
+        TypeInto(dialog, "txtRaise_0", "10");
+        TypeInto(dialog, "txtRaise_1", "");
+        Click(dialog, "cmdExit_2");
+        sheet = window_->worksheet();
+        QVERIFY(sheet != nullptr);
+        QCOMPARE(run_->record.GrossPay, 550_usd);
+        QCOMPARE(Display(sheet).split('\n').value(0), QStringLiteral("Gross Pay: \t$550.00"));
+    }
+
     void worksheetExitClosesIt() {
         start();
         Click(window_->worksheet(), "cmdToolBarExit");

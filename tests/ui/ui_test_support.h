@@ -267,7 +267,7 @@ struct WorksheetFixture {
     MainWorksheet* openWorksheet() {
         sheet_.reset();
         sheet_ = std::make_unique<MainWorksheet>(*run_->session);
-        run_->session->worksheetProvider = [this] { return sheet_.get(); };
+        run_->session->raiseTarget = [this]() -> RaiseTarget* { return sheet_.get(); };
         if (!Activate(sheet_.get())) qFatal("the worksheet did not become active");
         return sheet_.get();
     }

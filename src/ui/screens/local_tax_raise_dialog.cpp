@@ -14,7 +14,7 @@
 #include "calc/year_of_pay.h"
 #include "core/currency.h"
 #include "core/pay_raise.h"
-#include "ui/screens/main_worksheet.h"
+#include "ui/screens/raise_target.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/engine_text.h"
@@ -266,6 +266,10 @@ void LocalTaxRaiseDialog::buildRaisePage(QWidget* page) {
     setTabOrder(txtWantedCheck_, find);
 }
 
+RaiseTarget* LocalTaxRaiseDialog::raiseTarget() const {
+    return session_.raiseTarget ? session_.raiseTarget() : nullptr;
+}
+
 void LocalTaxRaiseDialog::showLocalTaxPage() {
     pnlRaise_->hide();
     pnlLocal_->show();
@@ -280,7 +284,7 @@ void LocalTaxRaiseDialog::showLocalTaxPage() {
 void LocalTaxRaiseDialog::showRaisePage() {
     // The present wage from what the worksheet shows now.
     std::optional<Currency> old;
-    if (MainWorksheet* worksheet = session_.worksheet())
+    if (RaiseTarget* worksheet = raiseTarget())
         old = HourlyWage(S(worksheet->incomeEntry()), S(worksheet->hoursEntry()));
     lblOldShow_->setText(old ? Q(FormatCurrency(*old)) : QString());
     pnlLocal_->hide();
@@ -325,7 +329,7 @@ void LocalTaxRaiseDialog::acceptLocalTax() {
 
 void LocalTaxRaiseDialog::acceptRaise() {
     PayRecord& rec = session_.record();
-    MainWorksheet* worksheet = session_.worksheet();
+    RaiseTarget* worksheet = raiseTarget();
     rec.IncomeSource = 1;
     const RaiseResult raise = ApplyRaise(
         {S(txtRaise_[0]->text()), S(txtRaise_[1]->text()), ParseMoney(S(lblOldShow_->text())),
@@ -344,7 +348,7 @@ void LocalTaxRaiseDialog::findGrossForCheck() {
         session_.tellUser(this, title, tr("Type the check amount you want, such as 500.00."));
         return;
     }
-    MainWorksheet* worksheet = session_.worksheet();
+    RaiseTarget* worksheet = raiseTarget();
     if (worksheet == nullptr) return;
     const auto gross = worksheet->grossForCheck(*wanted);
     if (!gross) {

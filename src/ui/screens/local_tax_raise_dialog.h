@@ -14,7 +14,7 @@ class QToolButton;
 namespace qm::ui {
 
 class HoverColours;
-class MainWorksheet;
+class RaiseTarget;
 class Session;
 
 // The local tax and raise dialog: a small top-most tool window with a local tax page (percent
@@ -38,6 +38,8 @@ class LocalTaxRaiseDialog : public QDialog {
     void acceptLocalTax();
     void acceptRaise();
     void findGrossForCheck();
+    // The worksheet the raise changes, as the session knows it now (nothing when none).
+    RaiseTarget* raiseTarget() const;
 
     Session& session_;
     QObject* selectAll_ = nullptr;

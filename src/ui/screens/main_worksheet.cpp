@@ -37,7 +37,6 @@
 #include "settings/state_conformity_setting.h"
 #include "states/state_framework.h"
 #include "ui/dialogs/sealed_stub.h"
-#include "ui/screens/local_tax_raise_dialog.h"
 #include "ui/shell/session.h"
 #include "ui/startup/drawn_icons.h"
 #include "ui/startup/lazy_services.h"
@@ -837,11 +836,10 @@ void MainWorksheet::selectState(int stateCode) {
 }
 
 void MainWorksheet::openLocalTaxDialog(AdditionalButton button) {
-    LocalTaxRaiseDialog* dialog = session_.localTaxDialog();
     if (button == kLocalTaxButton)
-        dialog->showLocalTaxPage();
+        session_.showLocalTaxPage();
     else
-        dialog->showRaisePage();
+        session_.showRaisePage();
 }
 
 }  // namespace qm::ui

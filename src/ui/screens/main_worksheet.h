@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "calc/pipeline.h"
+#include "ui/screens/raise_target.h"
 
 class QAction;
 class QButtonGroup;
@@ -37,14 +38,14 @@ struct WorksheetCommands {
 };
 
 // The main worksheet: the pay period's entries, the toolbar and the pay stub display.
-class MainWorksheet : public QWidget {
+class MainWorksheet : public QWidget, public RaiseTarget {
     Q_OBJECT
   public:
     explicit MainWorksheet(Session& session, QWidget* parent = nullptr);
 
     // The income and hours boxes as typed (read by the raise dialog).
-    QString incomeEntry() const;
-    QString hoursEntry() const;
+    QString incomeEntry() const override;
+    QString hoursEntry() const override;
 
     // Another screen hands over an income (plain number text): it goes into the income box and
     // the frequency option of that code is chosen as a click would choose it.
@@ -52,14 +53,14 @@ class MainWorksheet : public QWidget {
 
     // The raise dialog's recalculation: the pipeline from the boxes with the raised gross pay
     // already placed in the record, then the stub.
-    void recalculateForRaise();
+    void recalculateForRaise() override;
 
     // The smallest gross pay, to the cent, whose check is at least `wanted` with the other
     // entries as they are now (what Calculate would give); nothing when none up to the most
     // searched is.
-    std::optional<Currency> grossForCheck(Currency wanted) const;
+    std::optional<Currency> grossForCheck(Currency wanted) const override;
     // The gross pay goes into the income box and is calculated, as a press of Calculate.
-    void takeGrossPay(Currency gross);
+    void takeGrossPay(Currency gross) override;
 
     // The navigation bar's "New": the five entry boxes and the display become empty.
     void emptyBoxes();

@@ -91,7 +91,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     connect(nextPane, &QAction::triggered, this, &MainWindow::switchPane);
     addActions({newSheet, quit, nextPane});
 
-    session_.worksheetProvider = [this] {
+    session_.raiseTarget = [this]() -> RaiseTarget* {
         return worksheet_ ? worksheet_.data() : showWorksheet();
     };
 
@@ -106,7 +106,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
 }
 
 MainWindow::~MainWindow() {
-    session_.worksheetProvider = nullptr;
+    session_.raiseTarget = nullptr;
 }
 
 MainWorksheet* MainWindow::worksheet() const {

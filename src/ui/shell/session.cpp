@@ -59,4 +59,12 @@ LocalTaxRaiseDialog* Session::localTaxDialog() {
     return localTaxDialog_;
 }
 
+void Session::showLocalTaxPage() {
+    localTaxDialog()->showLocalTaxPage();
+}
+
+void Session::showRaisePage() {
+    localTaxDialog()->showRaisePage();
+}
+
 }  // namespace qm::ui

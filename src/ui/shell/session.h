@@ -19,8 +19,8 @@ namespace qm::ui {
 // filter's extension gets it before the dialog asks whether to replace a file of that name.
 void PrepareSaveDialog(QFileDialog& dialog, const QString& filter);
 
-class MainWorksheet;
 class LocalTaxRaiseDialog;
+class RaiseTarget;
 
 // What the screens of one run share: the pay record, the settings store, the local tax entries
 // and their dialog (which outlive the worksheets), and the few platform services a test replaces.
@@ -41,10 +41,14 @@ class Session : public QObject {
 
     // The local tax and raise dialog, created when first shown.
     LocalTaxRaiseDialog* localTaxDialog();
+    // Show the dialog at its local tax page, or at its raise page.
+    void showLocalTaxPage();
+    void showRaisePage();
 
-    // The worksheet the raise dialog recalculates: the open one, or one the main window opens.
-    std::function<MainWorksheet*()> worksheetProvider;
-    MainWorksheet* worksheet() { return worksheetProvider ? worksheetProvider() : nullptr; }
+    // The worksheet the raise dialog changes, seen only as the narrow part it uses: the open
+    // one, or one the main window opens. Whoever shows the worksheet sets it; the dialog asks
+    // it each time, because the worksheet may close and another open while the dialog stays.
+    std::function<RaiseTarget*()> raiseTarget;
 
     // The folder of the sounds, help pages and icon (ui/data_dir.h finds it; tests set their own).
     QString resourceDir;
