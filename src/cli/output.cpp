@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "calc/pipeline.h"
-#include "core/number_text.h"
 #include "cli/utf8.h"
+#include "core/number_text.h"
 
 namespace qm::cli {
 

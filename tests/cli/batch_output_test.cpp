@@ -12,9 +12,9 @@
 
 #include "calc/one_shot.h"
 #include "calc/pipeline.h"
-#include "core/number_text.h"
 #include "cli/output.h"
 #include "core/currency.h"
+#include "core/number_text.h"
 #include "support/json_check.h"
 
 namespace {

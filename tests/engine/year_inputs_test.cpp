@@ -24,10 +24,14 @@ TEST(YearInputs, ValuesOutOfRangeOrUnreadableComeBackAsZero) {
         Currency restored;
     };
     const Case cases[] = {
-        {"68400", 68400_usd},      {"1000000000", 1'000'000'000_usd},
-        {"1000000000.01", 0_usd},  {"-0.01", 0_usd},
-        {"($5.00)", 0_usd},        {"lots", 0_usd},
-        {"", 0_usd},               {"99999999999999", 0_usd},
+        {"68400", 68400_usd},
+        {"1000000000", 1'000'000'000_usd},
+        {"1000000000.01", 0_usd},
+        {"-0.01", 0_usd},
+        {"($5.00)", 0_usd},
+        {"lots", 0_usd},
+        {"", 0_usd},
+        {"99999999999999", 0_usd},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
