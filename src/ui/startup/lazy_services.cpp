@@ -153,4 +153,18 @@ QWidget* CreateLineChart(QWidget* parent, const QStringList& names,
                              : nullptr;
 }
 
+QString PrintProblem(PrintOutcome outcome, const QString& where, const QString& failed) {
+    switch (outcome) {
+        case PrintOutcome::kPrinted:
+        case PrintOutcome::kCancelled:
+            break;
+        case PrintOutcome::kFailed:
+            return failed.arg(where);
+        case PrintOutcome::kUnavailable:
+            return QCoreApplication::translate("Printing", "Printing is not available: %1")
+                .arg(where);
+    }
+    return {};
+}
+
 }  // namespace qm::ui

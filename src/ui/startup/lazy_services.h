@@ -51,6 +51,10 @@ enum class PrintOutcome { kPrinted, kCancelled, kFailed, kUnavailable };
 PrintOutcome PrintPicture(QWidget* parent, const QString& title, const PrinterChooser& choose,
                           const std::function<bool(QPagedPaintDevice&)>& draw, QString& where);
 
+// What to tell the user after PrintPicture: nothing when it printed or was cancelled, `failed`
+// (its %1 the printer or file) when printing failed, and why printing is not available.
+QString PrintProblem(PrintOutcome outcome, const QString& where, const QString& failed);
+
 // A pie chart of the values, each slice in its colour and named in a legend on the right;
 // nullptr when charts cannot be drawn. Slices of 0 or less are left out.
 QWidget* CreatePieChart(QWidget* parent, const QStringList& labels, const QList<double>& values,

@@ -444,19 +444,12 @@ void W4Certificate::print() {
     // Print support is loaded with the printing module on the first print, not at start.
     QString where;
     const QString title = tr("Print Form W-4");
-    switch (PrintPicture(
+    const PrintOutcome outcome = PrintPicture(
         this, title, choosePrinter, [this](QPagedPaintDevice& device) { return drawOn(device); },
-        where)) {
-        case PrintOutcome::kPrinted:
-        case PrintOutcome::kCancelled:
-            break;
-        case PrintOutcome::kFailed:
-            session_.tellUser(this, title, tr("The form could not be printed on %1.").arg(where));
-            break;
-        case PrintOutcome::kUnavailable:
-            session_.tellUser(this, title, tr("Printing is not available: %1").arg(where));
-            break;
-    }
+        where);
+    const QString problem =
+        PrintProblem(outcome, where, tr("The form could not be printed on %1."));
+    if (!problem.isEmpty()) session_.tellUser(this, title, problem);
 }
 
 void W4Certificate::saveAsPdf() {
