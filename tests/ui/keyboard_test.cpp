@@ -72,8 +72,7 @@ class KeyboardTest : public QObject, public ProgramFixture {
 
     void everyPageOfEveryScreen_data() {
         QTest::addColumn<QString>("key");
-        for (const char* key : {"Calc", "Personal", "StateInfo", "Multi", "Analysis", "Pers", "Ded",
-                                "TwoWork", "Year"})
+        for (const char* key : kWorksheetScreenKeys)
             QTest::newRow(key) << QString::fromLatin1(key);
     }
     void everyPageOfEveryScreen() {

@@ -201,8 +201,7 @@ class LayoutTest : public QObject, public ProgramFixture {
 
     void screensOfTheNavigationBar_data() {
         QTest::addColumn<QString>("key");
-        for (const char* key : {"Calc", "Personal", "StateInfo", "Multi", "Analysis", "Pers", "Ded",
-                                "TwoWork", "Year"})
+        for (const char* key : kWorksheetScreenKeys)
             QTest::newRow(key) << QString::fromLatin1(key);
     }
     void screensOfTheNavigationBar() {

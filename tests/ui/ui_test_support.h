@@ -217,6 +217,10 @@ inline QString AccessibleValue(QWidget* w) {
     return a != nullptr ? a->text(QAccessible::Value) : QString();
 }
 
+// The navigation keys of every worksheet screen, for tests that tour them all.
+inline constexpr const char* kWorksheetScreenKeys[] = {
+    "Calc", "Personal", "StateInfo", "Multi", "Analysis", "Pers", "Ded", "TwoWork", "Year"};
+
 // What a test of the whole program holds: a run and the main window over it. A test class
 // derives from QObject first and from this second.
 struct ProgramFixture {
