@@ -7,6 +7,7 @@
 #include "cli/utf8.h"
 #include "core/text.h"
 #include "states/state_framework.h"
+#include "states/state_options.h"
 
 namespace qm::cli {
 
@@ -45,6 +46,11 @@ constexpr std::array<OptionInfo, 21> kOptions{{
     {InputOption::YtdWages, "ytd-wages", "is not an amount of money from 0 up"},
     {InputOption::ExtraFederal, "extra-federal", "is not an amount of money from 0 up"},
 }};
+// The state options take what the desktop program's state options can hold; the refusals above
+// and the usage text name those ranges.
+static_assert(kLastStateDependents == 99 && kLastStatePercent == 999 && kLastStateTable == 9 &&
+                  kLastStateRate == 4 && kLastStateSpecialValue == 999,
+              "the refusals and the usage text name the ranges of the state options");
 
 const OptionInfo& InfoOf(InputOption option) {
     return *std::find_if(kOptions.begin(), kOptions.end(),
@@ -276,15 +282,15 @@ bool ApplyOption(ParsedRequest& request, InputOption option, std::string_view va
             return code.has_value();
         }
         case InputOption::StateDependents:
-            return TakeCount(value, 99, request.stateDependents);
+            return TakeCount(value, kLastStateDependents, request.stateDependents);
         case InputOption::StatePercent:
-            return TakeCount(value, 999, request.statePercent);
+            return TakeCount(value, kLastStatePercent, request.statePercent);
         case InputOption::StateTable:
-            return TakeCount(value, 9, request.stateTable);
+            return TakeCount(value, kLastStateTable, request.stateTable);
         case InputOption::StateRate:
-            return TakeCount(value, 4, request.stateRate);
+            return TakeCount(value, kLastStateRate, request.stateRate);
         case InputOption::StateSpecial:
-            return TakeCount(value, 999, request.stateSpecialValue);
+            return TakeCount(value, kLastStateSpecialValue, request.stateSpecialValue);
         case InputOption::StateAdditional: {
             std::optional<Currency> amount;
             if (!ReadMoney(value, amount)) return false;

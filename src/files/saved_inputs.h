@@ -7,6 +7,7 @@
 #include "core/currency.h"
 #include "core/pay_record.h"
 #include "settings/settings_store.h"
+#include "states/state_options.h"
 
 namespace qm {
 
@@ -41,9 +42,9 @@ RestoredInputs RestoreInputs(const SettingsStore& store);
 
 // The state options stored by the state options screen's Accept (section "StateInfo"), as they
 // are restored. A value that is absent, cannot be read, or lies outside what the screen can set
-// counts as missing and comes back as its default (0): dependents 0-99, the second list's number
-// 0-999, status 0-9, rate schedule 0-4, the Maryland or Michigan value 0-999, and an amount the
-// amount box can read.
+// counts as missing and comes back as its default (0): the ranges are those of the state options
+// (kLastStateDependents and the others, states/state_options.h), and the amount one the amount box
+// can read.
 struct RestoredStateInfo {
     std::int16_t dependents = 0;
     std::int16_t percent = 0;
@@ -52,12 +53,6 @@ struct RestoredStateInfo {
     std::int16_t specialValue = 0;
     Currency additional{};
 };
-
-inline constexpr int kLastStateDependents = 99;
-inline constexpr int kLastStatePercent = 999;
-inline constexpr int kLastStateTable = 9;
-inline constexpr int kLastStateRate = 4;
-inline constexpr int kLastStateSpecialValue = 999;
 
 RestoredStateInfo RestoreStateInfo(const SettingsStore& store);
 

@@ -54,7 +54,7 @@ constexpr std::array<CountyRow, 16> kCountyTable{{
     {60, 0.03, {1.03_usd, 2.25_usd, 2.08_usd, 4.50_usd}},
 }};
 
-constexpr std::array<std::int16_t, 4> kCountyPercentages{50, 55, 58, 60};
+constexpr const auto& kCountyPercentages = kMarylandCountyPercentages;
 
 // The county rows of one percentage, laid over the state bounds.
 constexpr PeriodBrackets<4> CountyBrackets(std::int16_t percentage) {

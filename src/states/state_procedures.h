@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -67,6 +68,10 @@ struct StatusExemption {
     std::optional<Currency> amount;
 };
 std::span<const StatusExemption> MississippiPersonalExemptions();
+
+// Maryland's county rates (the county tax as a percentage of the state tax), each with its own
+// county withholding; the state options offer them and StateSpecialValue holds the one chosen.
+inline constexpr std::array<std::int16_t, 4> kMarylandCountyPercentages{50, 55, 58, 60};
 
 // The bracket tables of each procedure that has them, for the state list.
 TableList AlabamaTables();
