@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "states/state_framework.h"
+#include "states/state_options.h"
 #include "ui/screens/main_worksheet.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/navigation_bar.h"
@@ -78,12 +79,36 @@ class StateOptionsTest : public QObject, ProgramFixture {
         run_.reset();
     }
 
-    void everyRowIsAStateThatOpensTheScreen() {
-        for (const StateSetup& row : StateSetups()) {
-            const int code = StateCodeFor(row.state);
-            QVERIFY(code > 0);
-            QVERIFY2(StateList()[code].opensOptions, StateList()[code].caption.data());
-            QCOMPARE(SetupOf(code), &row);
+    // The screen offers what the engine says each state asks for, and captions every list it
+    // enables; a state without rules gets the dependents only.
+    void eachStateShowsWhatItsRulesAskFor() {
+        start();
+        chooseItem("StateInfo");
+        QWidget* s = screen();
+        QVERIFY(s != nullptr);
+        auto* special = Find<QComboBox>(s, "cboSpecialDeps");
+        for (int code = 0; code < kStateCount; ++code) {
+            const QString state = QString::fromLatin1(StateList()[code].caption);
+            Pick(s, "cboState", state);
+            const StateOptionRules* rules = StateOptionRulesOf(code);
+            QCOMPARE(Find(s, "cboDeps")->isEnabled(), rules == nullptr || rules->dependents);
+            for (int i = 0; i < kStateStatusCount; ++i)
+                QVERIFY2(Find(s, QStringLiteral("op3Marital_%1").arg(i))->isEnabled() ==
+                             (rules != nullptr && rules->statuses.contains(i)),
+                         qPrintable(state + QStringLiteral(" status %1").arg(i)));
+            for (int i = 0; i < kRateScheduleCount; ++i)
+                QVERIFY2(Find(s, QStringLiteral("optRateSelect_%1").arg(i))->isEnabled() ==
+                             (rules != nullptr && rules->rates.contains(i)),
+                         qPrintable(state + QStringLiteral(" rate %1").arg(i)));
+            const bool list = rules != nullptr && rules->number.has_value();
+            QVERIFY2(special->isEnabled() == list, qPrintable(state));
+            if (!list) continue;
+            QStringList offered;
+            for (const std::int16_t v : rules->number->values)
+                offered << QString::number(v);
+            QCOMPARE(Entries(special), offered);
+            QCOMPARE(special->currentText(), QString::number(rules->number->initial));
+            QVERIFY2(!caption("lblSpecialDeps").isEmpty(), qPrintable(state));
         }
     }
 

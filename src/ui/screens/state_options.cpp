@@ -42,52 +42,48 @@ void Recaption(QWidget* captioned, const QString& caption) {
     captioned->setAccessibleName(name);
 }
 
-// One row per state whose withholding takes more than the dependents list, in list order.
-constexpr StateSetup kSetups[] = {
-    {.state = Alabama, .statuses = Options({1, 2, 3, 4, 5})},
-    {.state = Arizona,
-     .dependents = false,
-     .listCaption = "Select Withholding Percentage",
-     .listEntries = "10 20 22 28 32",
-     .listText = "20"},
-    {.state = Arkansas, .statuses = Options({1, 2, 3, 4, 5})},
-    {.state = CalifTax,
-     .statuses = Options({0, 3, 8, 9}),
-     .listCaption = "Estimated Deductions",
-     .listEntries = "0 1 2 3 4 5 6 7 8 9 10",
-     .listText = "0"},
-    {.state = Connecticut,
-     .dependents = false,
-     .rates = static_cast<std::uint8_t>(Options({0, 1, 2, 3})),
-     .explainsRates = true},
-    {.state = Delaware, .statuses = Options({0, 3, 6})},
-    {.state = DCTax, .statuses = Options({0, 3, 6})},
-    {.state = Georgia, .statuses = Options({0, 3, 6})},
-    {.state = HawaiiTax, .statuses = Options({0, 3, 9})},
-    {.state = Louisiana,
-     .listCaption = "Additional (State) Exemptions",
-     .listEntries = "0 1 2",
-     .listText = "0"},
-    {.state = MaineTax, .statuses = Options({0, 3, 8})},
-    {.state = Maryland,
-     .listCaption = "Maryland Local Tax Rates",
-     .listEntries = "50 55 58 60",
-     .listIsSpecialValue = true},
-    {.state = Massachusetts, .statuses = Options({0, 3, 9})},
-    {.state = MichiganTax,
-     .statuses = Options({0, 3, 9}),
-     .listCaption = "Special Exemptions",
-     .listEntries = "0 1 2 3 4 5",
-     .listText = "0",
-     .statusNineCaption = "Claimed as Dependent by Another",
-     .listIsSpecialValue = true},
-    {.state = Mississippi, .statuses = Options({0, 7, 8, 9}), .statusSetsExemption = true},
-    {.state = NewJersey, .rates = static_cast<std::uint8_t>(Options({0, 1, 2, 3, 4}))},
-    {.state = NewMexico, .dependents = false},
-    {.state = NewYork, .dependents = false},
-    {.state = NCarolina, .statuses = Options({0, 3, 9})},
-    {.state = Oklahoma, .statuses = Options({0, 3, 8})},
+// What Connecticut's rate options explain when pointed at; "Rate E" leaves the explanation as it
+// is.
+constexpr const char* kConnecticutRateExplanations[] = {
+    "You are Single; or You are Married and you are filing separately; or You are married filing "
+    "jointly, both you and your spouse work, and your combined income is $100,00 or less.",
+    "You will file as Head of Household on your federal tax return.",
+    "You are married filing jointly and your spouse is not employed.",
+    "You are married filing jointly, have a working spouse, and your combined income is more than "
+    "$100,500; or You have a significant nonwage income, and wish to avoid having too little tax "
+    "withheld; or You are a nonresident and you have substantial other income.",
 };
+
+// The words a state puts on the screen; what the state asks for is the engine's
+// (StateOptionRulesOf). Every state whose rules offer a second list captions it here.
+struct StateCaptions {
+    StateProcedure state = nullptr;
+    std::string_view list = {};                          // the second list's caption
+    std::string_view statusNine = {};                    // empty: "Head of Family (Household)"
+    std::span<const char* const> rateExplanations = {};  // by rate option, from "Rate A"
+};
+
+constexpr StateCaptions kCaptions[] = {
+    {.state = Arizona, .list = "Select Withholding Percentage"},
+    {.state = CalifTax, .list = "Estimated Deductions"},
+    {.state = Connecticut, .rateExplanations = kConnecticutRateExplanations},
+    {.state = Louisiana, .list = "Additional (State) Exemptions"},
+    {.state = Maryland, .list = "Maryland Local Tax Rates"},
+    {.state = MichiganTax,
+     .list = "Special Exemptions",
+     .statusNine = "Claimed as Dependent by Another"},
+};
+
+const StateCaptions* CaptionsOf(StateProcedure state) {
+    for (const StateCaptions& row : kCaptions)
+        if (state != nullptr && row.state == state) return &row;
+    return nullptr;
+}
+
+// Whether choosing in the second list sets the value in use at once (county rate...).
+bool ListSetsSpecialValue(const StateOptionRules* rules) {
+    return rules != nullptr && rules->number && rules->number->setsSpecialValue;
+}
 
 // The screen's controls in reading order, which is also the keyboard order.
 using K = ControlKind;
@@ -248,19 +244,8 @@ constexpr ControlRow kRatesAndAccept[] = {
 constexpr auto kControls =
     JoinRows(std::to_array(kLists), StatusRows(), std::to_array(kRatesAndAccept));
 
-// What pointing at a rate option explains; "Rate E" leaves the explanation as it is.
 // The last status option, which a state may caption as its own (Michigan's dependants).
 constexpr std::size_t kStatusNine = CodeOf(StateStatus::HeadOfHousehold);
-
-const char* const kRateExplanations[4] = {
-    "You are Single; or You are Married and you are filing separately; or You are married filing "
-    "jointly, both you and your spouse work, and your combined income is $100,00 or less.",
-    "You will file as Head of Household on your federal tax return.",
-    "You are married filing jointly and your spouse is not employed.",
-    "You are married filing jointly, have a working spouse, and your combined income is more than "
-    "$100,500; or You have a significant nonwage income, and wish to avoid having too little tax "
-    "withheld; or You are a nonresident and you have substantial other income.",
-};
 
 const QString kAmountCaption = QStringLiteral("Additional Withholding Amount (State)");
 const QString kExemptionCaption = QStringLiteral("Your Personal Exemption");
@@ -274,8 +259,19 @@ const QColor kLabelYellow(255, 255, 128);
 const QColor kEnabledOption(255, 128, 128);
 const QColor kPlainOption(224, 224, 224);
 
-QStringList EntriesOf(std::string_view entries) {
-    return Q(entries).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+QStringList EntriesOf(std::span<const std::int16_t> values) {
+    QStringList entries;
+    for (const std::int16_t v : values)
+        entries << QString::number(v);
+    return entries;
+}
+
+// The digits of the largest number a list takes typed.
+constexpr int DigitsOf(int most) {
+    int digits = 1;
+    for (; most >= 10; most /= 10)
+        ++digits;
+    return digits;
 }
 
 std::string Text(std::int64_t n) {
@@ -304,25 +300,6 @@ void Deselect(QButtonGroup* group) {
 }
 
 }  // namespace
-
-std::span<const StateSetup> StateSetups() {
-    return kSetups;
-}
-
-int StateCodeFor(StateProcedure procedure) {
-    const auto& list = StateList();
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (procedure != nullptr && list[i].procedure == procedure) return static_cast<int>(i);
-    return -1;
-}
-
-const StateSetup* SetupOf(int stateCode) {
-    if (stateCode < 0 || stateCode >= kStateCount) return nullptr;
-    const StateProcedure procedure = StateList()[stateCode].procedure;
-    for (const StateSetup& row : kSetups)
-        if (procedure != nullptr && row.state == procedure) return &row;
-    return nullptr;
-}
 
 void RestoreStateOptions(PayRecord& rec, const SettingsStore& store) {
     // A stored value the screen could not have set (a damaged or hand-edited file) counts as
@@ -363,7 +340,7 @@ void StateOptions::buildControls() {
     lblStateVariables_ = c.array<QLabel, 3>("lblStateVariables");
     chkExemp_ = c.array<QCheckBox, 2>("chkExemp");
     op3Marital_ = c.array<QRadioButton, kStateStatusCount>("op3Marital");
-    optRateSelect_ = c.array<QRadioButton, kRateSchedules>("optRateSelect");
+    optRateSelect_ = c.array<QRadioButton, kRateScheduleCount>("optRateSelect");
     statusGroup_ = c.group("status");
     rateGroup_ = c.group("rate");
     lblExplain_ = c.get<QLabel>("lblExplain");
@@ -371,10 +348,10 @@ void StateOptions::buildControls() {
 
     for (const StateEntry& state : StateList())
         cboState_->addItem(Q(state.caption));
-    AllowDigitsOnly(cboDeps_, 2);
+    AllowDigitsOnly(cboDeps_, DigitsOf(kLastStateDependents));
     for (int i = 0; i <= 15; ++i)
         cboDeps_->addItem(QString::number(i));
-    AllowDigitsOnly(cboSpecialDeps_, 3);
+    AllowDigitsOnly(cboSpecialDeps_, DigitsOf(kLastStatePercent));
     for (QCheckBox* box : chkExemp_)
         SetTextColour(box, kLabelYellow);
     lblExplain_->setAccessibleName(tr("Rate explanation"));
@@ -386,7 +363,7 @@ void StateOptions::buildControls() {
         connect(op3Marital_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) chooseStatus(i);
         });
-    for (int i = 0; i < kRateSchedules; ++i) {
+    for (int i = 0; i < kRateScheduleCount; ++i) {
         optRateSelect_[i]->installEventFilter(this);
         connect(optRateSelect_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) chooseRate(i);
@@ -399,8 +376,8 @@ void StateOptions::buildControls() {
     setFocusProxy(cboState_);
 }
 
-const StateSetup* StateOptions::setup() const {
-    return SetupOf(cboState_->currentIndex());
+const StateOptionRules* StateOptions::rules() const {
+    return StateOptionRulesOf(cboState_->currentIndex());
 }
 
 void StateOptions::load(int stateCode) {
@@ -419,8 +396,8 @@ void StateOptions::load(int stateCode) {
     cboDeps_->setCurrentText(QString::number(stored.dependents));
     // One stored number serves every state: it is shown only where this state's list offers it.
     // The county rate and special exemptions show the value in use instead.
-    const StateSetup* row = setup();
-    if (row == nullptr || !row->listIsSpecialValue) {
+    const StateOptionRules* row = rules();
+    if (!ListSetsSpecialValue(row)) {
         const QString percent = QString::number(stored.percent);
         if (cboSpecialDeps_->findText(percent) >= 0) setListText(percent);
     }
@@ -459,31 +436,26 @@ void StateOptions::setUpState(int stateCode) {
     cboDeps_->setEnabled(true);
     clear();
     lblExplain_->clear();
-    if (const StateSetup* row = SetupOf(stateCode)) {
+    if (const StateOptionRules* row = StateOptionRulesOf(stateCode)) {
+        const StateCaptions* captions = CaptionsOf(row->state);
         cboDeps_->setEnabled(row->dependents);
         for (int i = 0; i < kStateStatusCount; ++i)
-            if (row->statuses & (1U << i)) SetOptionEnabled(op3Marital_[i], true);
-        for (int i = 0; i < kRateSchedules; ++i) {
-            if (row->rates & (1U << i)) SetOptionEnabled(optRateSelect_[i], true);
-            if (row->explainsRates && i < static_cast<int>(std::size(kRateExplanations)))
+            if (row->statuses.contains(i)) SetOptionEnabled(op3Marital_[i], true);
+        for (int i = 0; i < kRateScheduleCount; ++i) {
+            if (row->rates.contains(i)) SetOptionEnabled(optRateSelect_[i], true);
+            if (captions != nullptr && i < static_cast<int>(captions->rateExplanations.size()))
                 optRateSelect_[i]->setAccessibleDescription(
-                    QString::fromLatin1(kRateExplanations[i]));
+                    QString::fromLatin1(captions->rateExplanations[static_cast<std::size_t>(i)]));
         }
-        if (!row->listCaption.empty()) {
-            const QStringList entries = EntriesOf(row->listEntries);
+        if (row->number) {
             cboSpecialDeps_->clear();
-            cboSpecialDeps_->addItems(entries);
+            cboSpecialDeps_->addItems(EntriesOf(row->number->values));
             cboSpecialDeps_->setEnabled(true);
-            Recaption(lblSpecialDeps_, Q(row->listCaption));
-            const QString inUse = QString::number(rec.StateSpecialValue);
-            if (row->listIsSpecialValue && entries.contains(inUse))
-                setListText(inUse);
-            else
-                setListText(row->listText.empty() ? entries.front() : Q(row->listText));
+            Recaption(lblSpecialDeps_, captions != nullptr ? Q(captions->list) : QString());
+            setListText(QString::number(row->number->startsOn(rec.StateSpecialValue)));
         }
-        if (!row->statusNineCaption.empty()) {
-            Recaption(op3Marital_[kStatusNine], Q(row->statusNineCaption));
-        }
+        if (captions != nullptr && !captions->statusNine.empty())
+            Recaption(op3Marital_[kStatusNine], Q(captions->statusNine));
         rec.StateTable = StateStatusIn(row->state, rec.StateTable, rec.FilingStatus);
     }
     // The options always show the status and rate held, enabled or not.
@@ -498,7 +470,7 @@ void StateOptions::markStatus(int index) {
 }
 
 void StateOptions::markRate(int index) {
-    if (index >= 0 && index < kRateSchedules) optRateSelect_[index]->setChecked(true);
+    if (index >= 0 && index < kRateScheduleCount) optRateSelect_[index]->setChecked(true);
 }
 
 void StateOptions::setListText(const QString& text) {
@@ -514,9 +486,9 @@ void StateOptions::setAmountCaption(const QString& caption) {
 void StateOptions::chooseStatus(int index) {
     setAmountCaption(kAmountCaption);
     session_.record().StateTable = static_cast<std::int16_t>(index);
-    const StateSetup* row = setup();
-    if (row == nullptr || !row->statusSetsExemption) return;
-    for (const StatusExemption& e : MississippiPersonalExemptions()) {
+    const StateOptionRules* row = rules();
+    if (row == nullptr || row->exemptionByStatus == nullptr) return;
+    for (const StatusExemption& e : row->exemptionByStatus()) {
         if (CodeOf(e.status) != index) continue;
         if (e.amount) {
             mskAdditional_->setEntry(Q(FormatMoneySetting(*e.amount)));
@@ -530,13 +502,12 @@ void StateOptions::chooseStatus(int index) {
 }
 
 void StateOptions::chooseRate(int index) {
-    const StateSetup* row = setup();
-    if (row != nullptr && row->rates != 0) rate_ = index;
+    const StateOptionRules* row = rules();
+    if (row != nullptr && !row->rates.empty()) rate_ = index;
 }
 
 void StateOptions::pickListEntry(int index) {
-    const StateSetup* row = setup();
-    if (row == nullptr || !row->listIsSpecialValue) return;
+    if (!ListSetsSpecialValue(rules())) return;
     const auto value = ParseCount(cboSpecialDeps_->itemText(index).toStdString());
     if (!value) return;
     session_.record().StateSpecialValue = *value;
@@ -544,16 +515,18 @@ void StateOptions::pickListEntry(int index) {
 }
 
 void StateOptions::explainRate(int index, bool pointing) {
-    const StateSetup* row = setup();
-    if (row == nullptr || !row->explainsRates) return;
+    const StateOptionRules* row = rules();
+    const StateCaptions* captions = row != nullptr ? CaptionsOf(row->state) : nullptr;
+    if (captions == nullptr || captions->rateExplanations.empty()) return;
     if (!pointing)
         lblExplain_->clear();
-    else if (index < 4)
-        lblExplain_->setText(QString::fromLatin1(kRateExplanations[index]));
+    else if (index < static_cast<int>(captions->rateExplanations.size()))
+        lblExplain_->setText(
+            QString::fromLatin1(captions->rateExplanations[static_cast<std::size_t>(index)]));
 }
 
 bool StateOptions::eventFilter(QObject* watched, QEvent* event) {
-    for (int i = 0; i < kRateSchedules; ++i) {
+    for (int i = 0; i < kRateScheduleCount; ++i) {
         if (watched != optRateSelect_[i]) continue;
         // Pointing at an option or tabbing to it explains it alike.
         switch (event->type()) {
@@ -589,8 +562,7 @@ void StateOptions::accept() {
     if (!amount) amount = ParseMoney(mskAdditional_->entry().toStdString());
     if (amount) rec.StateAdditional = *amount;
     rec.StateRate = static_cast<std::int16_t>(rate_);
-    const StateSetup* row = setup();
-    if (row != nullptr && row->listIsSpecialValue) {
+    if (ListSetsSpecialValue(rules())) {
         rec.StateSpecialValue = rec.StatePercent;
         store.write(keys::kStateSpecialValue, Text(rec.StateSpecialValue));
     }

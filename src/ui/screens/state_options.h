@@ -2,12 +2,8 @@
 
 #include <QWidget>
 #include <array>
-#include <cstdint>
-#include <initializer_list>
-#include <span>
-#include <string_view>
 
-#include "states/state_framework.h"
+#include "states/state_options.h"
 #include "states/state_status.h"
 
 class QButtonGroup;
@@ -26,38 +22,6 @@ namespace qm::ui {
 
 class EntryBox;
 class Session;
-
-// How the state options screen sets itself up for one state: which of its inputs the state's
-// withholding uses, and what the second list offers. States without a row get the cleared screen
-// (dependents only).
-struct StateSetup {
-    StateProcedure state = nullptr;  // the state, found in the state list by its procedure
-    bool dependents = true;          // the dependents list is enabled
-    std::uint16_t statuses = 0;      // status options enabled: bit i for option i
-    // The second list: its caption (empty: it stays disabled with "0", "1", "2"), its entries
-    // separated by spaces, and the entry preselected (empty: the first entry).
-    std::string_view listCaption = {};
-    std::string_view listEntries = {};
-    std::string_view listText = {};
-    std::uint8_t rates = 0;                   // rate options enabled: bit i for "Rate A" + i
-    std::string_view statusNineCaption = {};  // empty: "Head of Family (Household)"
-    bool listIsSpecialValue = false;   // the list sets the value in use at once (county rate...)
-    bool statusSetsExemption = false;  // a status puts its personal exemption into the amount box
-    bool explainsRates = false;        // pointing at a rate option explains it
-};
-
-// Bit mask of option indexes, for the table.
-constexpr std::uint16_t Options(std::initializer_list<int> indexes) {
-    std::uint16_t mask = 0;
-    for (int i : indexes)
-        mask = static_cast<std::uint16_t>(mask | (1U << i));
-    return mask;
-}
-
-// Every row of the set-up table, and the row of a state code (null when it has none).
-std::span<const StateSetup> StateSetups();
-const StateSetup* SetupOf(int stateCode);
-int StateCodeFor(StateProcedure procedure);
 
 // At program start the stored state options go into the record as Accept put them there, so the
 // first calculation after a restart withholds as the last one before it.
@@ -93,7 +57,8 @@ class StateOptions : public QWidget {
     void setListText(const QString& text);
     void setAmountCaption(const QString& caption);
     void accept();
-    const StateSetup* setup() const;
+    // What the state chosen asks for; null: its dependents only.
+    const StateOptionRules* rules() const;
 
     Session& session_;
     int rate_ = 0;  // the rate schedule chosen, 0-4
@@ -109,8 +74,7 @@ class StateOptions : public QWidget {
     std::array<QCheckBox*, 2> chkExemp_{};
     std::array<QRadioButton*, kStateStatusCount> op3Marital_{};
     QButtonGroup* statusGroup_ = nullptr;
-    static constexpr int kRateSchedules = 5;  // Rate A .. Rate E
-    std::array<QRadioButton*, kRateSchedules> optRateSelect_{};
+    std::array<QRadioButton*, kRateScheduleCount> optRateSelect_{};
     QButtonGroup* rateGroup_ = nullptr;
     QLabel* lblExplain_ = nullptr;
     QToolButton* cmdAccept_ = nullptr;
