@@ -127,12 +127,12 @@ class KeyboardTest : public QObject, public ProgramFixture {
 
     void localTaxAndRaisePages() {
         start();
-        LocalTaxRaiseDialog* dialog = run_->session->localTaxDialog();
+        LocalTaxRaiseDialog* dialog = window_->localTaxDialog();
         for (int page = 0; page < 2; ++page) {
             if (page == 0)
                 dialog->showLocalTaxPage();
             else
-                dialog->showRaisePage();
+                dialog->showRaisePage(std::nullopt);
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             QTRY_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
             const QStringList problems = TabRound(dialog, Stops(dialog));

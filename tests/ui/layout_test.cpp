@@ -270,11 +270,11 @@ class LayoutTest : public QObject, public ProgramFixture {
 
     void localTaxAndRaisePages() {
         start();
-        LocalTaxRaiseDialog* dialog = run_->session->localTaxDialog();
+        LocalTaxRaiseDialog* dialog = window_->localTaxDialog();
         dialog->showLocalTaxPage();
         QStringList problems = LayoutProblems(dialog);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-        dialog->showRaisePage();
+        dialog->showRaisePage(std::nullopt);
         problems = LayoutProblems(dialog);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }

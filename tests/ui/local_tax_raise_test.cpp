@@ -14,16 +14,22 @@ Q_DECLARE_METATYPE(qm::Currency)
 
 namespace qm::ui::test {
 
-class LocalTaxRaiseTest : public QObject, WorksheetFixture {
+// The dialog as the program has it: opened by the main window over its worksheet.
+class LocalTaxRaiseTest : public QObject, ProgramFixture {
     Q_OBJECT
 
-    LocalTaxRaiseDialog* dialog() { return run_->session->localTaxDialog(); }
-    QString stubLine(int index) { return Display(sheet_.get()).split('\n').value(index); }
+    // The main window afresh and the worksheet it opens.
+    MainWorksheet* openWorksheet() {
+        start();
+        return window_->worksheet();
+    }
+    LocalTaxRaiseDialog* dialog() { return window_->localTaxDialog(); }
+    QString stubLine(int index) { return Display(window_->worksheet()).split('\n').value(index); }
 
   private slots:
     void init() { run_ = std::make_unique<Run>(); }
     void cleanup() {
-        sheet_.reset();
+        window_.reset();
         run_.reset();
     }
 

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QtTest>
@@ -205,7 +206,7 @@ class MainWindowTest : public QObject, ProgramFixture {
         MainWorksheet* sheet = window_->worksheet();
         Click(sheet, "cmdToolBar_0");
         Click(sheet, "cmdAdditional_1");
-        LocalTaxRaiseDialog* dialog = run_->session->localTaxDialog();
+        LocalTaxRaiseDialog* dialog = window_->localTaxDialog();
         QVERIFY(dialog->isVisible());
         QCOMPARE(Find<QLineEdit>(dialog, "lblOldShow")->text(), QStringLiteral("$12.50"));
         TypeInto(dialog, "txtRaise_0", "3");
@@ -227,6 +228,56 @@ class MainWindowTest : public QObject, ProgramFixture {
         QVERIFY(sheet != nullptr);
         QCOMPARE(run_->record.GrossPay, 550_usd);
         QCOMPARE(Display(sheet).split('\n').value(0), QStringLiteral("Gross Pay: \t$550.00"));
+    }
+
+    // The dialog stays while its worksheet closes and another opens: what it does then (Find,
+    // the raise, its raise page) is done to the new worksheet, with that worksheet's entries.
+    void dialogFollowsTheWorksheetOpenedAfterIt() {
+        run_->settings->write("Settings", "IncAmt", "500");
+        run_->settings->write("Settings", "Hours", "40");
+        start();
+        QPointer<MainWorksheet> first = window_->worksheet();
+        Click(first, "cmdToolBar_0");
+        Click(first, "cmdAdditional_1");
+        LocalTaxRaiseDialog* dialog = window_->localTaxDialog();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(Find<QLineEdit>(dialog, "lblOldShow")->text(), QStringLiteral("$12.50"));
+
+        QVERIFY(Activate(window_.get()));
+        chooseItem("Calc");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+        MainWorksheet* second = window_->worksheet();
+        QVERIFY(second != nullptr);
+        QVERIFY(dialog->isVisible());
+        // The worked example's entries, on 20 hours a week.
+        TypeInto(second, "txtIncome", "100");
+        Click(second, "optStatus_1");
+        TypeIntoCombo(second, "cboExemptions", "1");
+        Click(second, "optFrequency_0");
+        TypeInto(second, "txtHours", "20");
+        Click(second, "cmdToolBar_0");
+
+        TypeInto(dialog, "txtWantedCheck", "402.19");
+        Click(dialog, "cmdGrossFor");
+        QCOMPARE(second->incomeEntry(), QStringLiteral("500"));
+        QCOMPARE(Display(second), QString::fromLatin1(kWorkedExampleStub));
+
+        // The raise on the page still open: Old as shown, the hours of the new worksheet.
+        TypeInto(dialog, "txtRaise_0", "10");
+        TypeInto(dialog, "txtRaise_1", "");
+        Click(dialog, "cmdExit_2");
+        QCOMPARE(Find<QLineEdit>(dialog, "txtRaise_1")->text(), QStringLiteral("13.75"));
+        QCOMPARE(run_->record.GrossPay, 275_usd);
+        QCOMPARE(Display(second).split('\n').value(0), QStringLiteral("Gross Pay: \t$275.00"));
+        QCOMPARE(second->incomeEntry(), QStringLiteral("500"));
+
+        // The raise page opened again shows the new worksheet's wage.
+        QVERIFY(Activate(window_.get()));
+        Click(second, "cmdAdditional_1");
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(Find<QLineEdit>(dialog, "lblOldShow")->text(), QStringLiteral("$25.00"));
+        dialog->hide();
     }
 
     void worksheetExitClosesIt() {
@@ -490,7 +541,7 @@ class MainWindowTest : public QObject, ProgramFixture {
     void everyControlIsNamedAndReachable() {
         start();
         window_->worksheet()->findChild<QAbstractButton*>("cmdAdditional_0")->click();
-        LocalTaxRaiseDialog* dialog = run_->session->localTaxDialog();
+        LocalTaxRaiseDialog* dialog = window_->localTaxDialog();
         chooseItem("Personal");
         auto* personal = window_->findChild<PersonalInfo*>("frmName");
         QVERIFY(personal != nullptr);

@@ -261,8 +261,8 @@ struct ProgramFixture {
     }
 };
 
-// What a test of the main worksheet alone holds: a run and the worksheet, which the run's
-// session knows as the program's worksheet.
+// What a test of the main worksheet alone holds: a run and the worksheet (no main window, so no
+// tool window opens over it).
 struct WorksheetFixture {
     std::unique_ptr<Run> run_;
     std::unique_ptr<MainWorksheet> sheet_;
@@ -271,7 +271,6 @@ struct WorksheetFixture {
     MainWorksheet* openWorksheet() {
         sheet_.reset();
         sheet_ = std::make_unique<MainWorksheet>(*run_->session);
-        run_->session->raiseTarget = [this]() -> RaiseTarget* { return sheet_.get(); };
         if (!Activate(sheet_.get())) qFatal("the worksheet did not become active");
         return sheet_.get();
     }

@@ -329,7 +329,7 @@ class YearOfPayTest : public QObject, ProgramFixture {
         Click(sheet, "optFrequency_0");
         Click(sheet, "cmdToolBar_0");
         Click(sheet, "cmdAdditional_1");  // Raise
-        LocalTaxRaiseDialog* dialog = run_->session->localTaxDialog();
+        LocalTaxRaiseDialog* dialog = window_->localTaxDialog();
         QVERIFY(dialog->isVisible());
         TypeInto(dialog, "txtWantedCheck", "402.19");
         Click(dialog, "cmdGrossFor");

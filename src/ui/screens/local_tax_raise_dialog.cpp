@@ -11,10 +11,8 @@
 #include <QVBoxLayout>
 
 #include "calc/local_tax.h"
-#include "calc/year_of_pay.h"
 #include "core/currency.h"
 #include "core/pay_raise.h"
-#include "ui/screens/raise_target.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/engine_text.h"
@@ -266,10 +264,6 @@ void LocalTaxRaiseDialog::buildRaisePage(QWidget* page) {
     setTabOrder(txtWantedCheck_, find);
 }
 
-RaiseTarget* LocalTaxRaiseDialog::raiseTarget() const {
-    return session_.raiseTarget ? session_.raiseTarget() : nullptr;
-}
-
 void LocalTaxRaiseDialog::showLocalTaxPage() {
     pnlRaise_->hide();
     pnlLocal_->show();
@@ -281,12 +275,8 @@ void LocalTaxRaiseDialog::showLocalTaxPage() {
     txtTaxPerCnt_->selectAll();
 }
 
-void LocalTaxRaiseDialog::showRaisePage() {
-    // The present wage from what the worksheet shows now.
-    std::optional<Currency> old;
-    if (RaiseTarget* worksheet = raiseTarget())
-        old = HourlyWage(S(worksheet->incomeEntry()), S(worksheet->hoursEntry()));
-    lblOldShow_->setText(old ? Q(FormatCurrency(*old)) : QString());
+void LocalTaxRaiseDialog::showRaisePage(std::optional<Currency> presentWage) {
+    lblOldShow_->setText(presentWage ? Q(FormatCurrency(*presentWage)) : QString());
     pnlLocal_->hide();
     pnlRaise_->show();
     show();
@@ -328,16 +318,16 @@ void LocalTaxRaiseDialog::acceptLocalTax() {
 }
 
 void LocalTaxRaiseDialog::acceptRaise() {
-    PayRecord& rec = session_.record();
-    RaiseTarget* worksheet = raiseTarget();
-    rec.IncomeSource = 1;
-    const RaiseResult raise = ApplyRaise(
-        {S(txtRaise_[0]->text()), S(txtRaise_[1]->text()), ParseMoney(S(lblOldShow_->text())),
-         worksheet != nullptr ? S(worksheet->hoursEntry()) : std::string(), rec.GrossPay});
-    txtRaise_[0]->setText(Q(raise.percent));
-    txtRaise_[1]->setText(Q(raise.newWage));
-    if (raise.adjustedWages) rec.AdjustedWages = *raise.adjustedWages;
-    if (worksheet != nullptr) worksheet->recalculateForRaise();
+    RaiseEntries raise;
+    raise.percent = S(txtRaise_[0]->text());
+    raise.newWage = S(txtRaise_[1]->text());
+    raise.oldWage = ParseMoney(S(lblOldShow_->text()));
+    // The boxes show the raise as it is read (a percentage as its fraction, the new wage worked
+    // out from Old); those need neither hours nor gross pay, which the worksheet adds.
+    const RaiseResult read = ApplyRaise(raise);
+    txtRaise_[0]->setText(Q(read.percent));
+    txtRaise_[1]->setText(Q(read.newWage));
+    emit raiseAccepted(raise);
     hide();
 }
 
@@ -348,17 +338,7 @@ void LocalTaxRaiseDialog::findGrossForCheck() {
         session_.tellUser(this, title, tr("Type the check amount you want, such as 500.00."));
         return;
     }
-    RaiseTarget* worksheet = raiseTarget();
-    if (worksheet == nullptr) return;
-    const auto gross = worksheet->grossForCheck(*wanted);
-    if (!gross) {
-        session_.tellUser(
-            this, title,
-            tr("No gross pay up to %1 gives a check of %2.")
-                .arg(Q(FormatCurrency(kMostGrossSearched)), Q(FormatCurrency(*wanted))));
-        return;
-    }
-    worksheet->takeGrossPay(*gross);
+    emit grossForCheckWanted(*wanted);
 }
 
 }  // namespace qm::ui

@@ -374,9 +374,13 @@ void MainWorksheet::buildControls() {
         QPalette face = cmdAdditional_[which]->palette();
         face.setColor(QPalette::Button, QColor(96, 96, 96));
         cmdAdditional_[which]->setPalette(face);
-        connect(cmdAdditional_[which], &QPushButton::clicked, this,
-                [this, which] { openLocalTaxDialog(which); });
     }
+    connect(cmdAdditional_[kLocalTaxButton], &QPushButton::clicked, this,
+            &MainWorksheet::localTaxPageRequested);
+    connect(cmdAdditional_[kRaiseButton], &QPushButton::clicked, this, [this] {
+        emit raisePageRequested(
+            HourlyWage(incomeEntry().toStdString(), hoursEntry().toStdString()));
+    });
     // Each option reports its own toggle, so the load can set one quietly.
     for (int i = 0; i < static_cast<int>(kStatusOptions); ++i)
         connect(optStatus_[i], &QRadioButton::toggled, this, [this, i](bool on) {
@@ -645,12 +649,27 @@ std::optional<Currency> MainWorksheet::grossForCheck(Currency wanted) const {
         wanted);
 }
 
-void MainWorksheet::takeGrossPay(Currency gross) {
-    txtIncome_->setEntry(Q(FormatMoneySetting(gross)));
+void MainWorksheet::takeGrossForCheck(Currency wanted) {
+    const std::optional<Currency> gross = grossForCheck(wanted);
+    if (!gross) {
+        session_.tellUser(
+            this, tr("Gross for a check of..."),
+            tr("No gross pay up to %1 gives a check of %2.")
+                .arg(Q(FormatCurrency(kMostGrossSearched)), Q(FormatCurrency(wanted))));
+        return;
+    }
+    txtIncome_->setEntry(Q(FormatMoneySetting(*gross)));
     commands_.calculate->trigger();
 }
 
-void MainWorksheet::recalculateForRaise() {
+void MainWorksheet::takeRaise(RaiseEntries raise) {
+    PayRecord& rec = session_.record();
+    // The calculation below takes the gross pay from AdjustedWages, not from the income box.
+    rec.IncomeSource = 1;
+    raise.hours = hoursEntry().toStdString();
+    raise.grossPay = rec.GrossPay;
+    if (const std::optional<Currency> raised = ApplyRaise(raise).adjustedWages)
+        rec.AdjustedWages = *raised;
     StepLog log;
     Calculate(session_.record(), inputs(),
               CalcEnv{ReadStateConformity(session_.settings()), work_, log});
@@ -833,13 +852,6 @@ int MainWorksheet::stateCode() const {
 
 void MainWorksheet::selectState(int stateCode) {
     if (stateCode >= 0 && stateCode < cboState_->count()) cboState_->setCurrentIndex(stateCode);
-}
-
-void MainWorksheet::openLocalTaxDialog(AdditionalButton button) {
-    if (button == kLocalTaxButton)
-        session_.showLocalTaxPage();
-    else
-        session_.showRaisePage();
 }
 
 }  // namespace qm::ui

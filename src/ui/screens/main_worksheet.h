@@ -6,7 +6,8 @@
 #include <optional>
 
 #include "calc/pipeline.h"
-#include "ui/screens/raise_target.h"
+#include "core/currency.h"
+#include "core/pay_raise.h"
 
 class QAction;
 class QButtonGroup;
@@ -38,29 +39,28 @@ struct WorksheetCommands {
 };
 
 // The main worksheet: the pay period's entries, the toolbar and the pay stub display.
-class MainWorksheet : public QWidget, public RaiseTarget {
+class MainWorksheet : public QWidget {
     Q_OBJECT
   public:
     explicit MainWorksheet(Session& session, QWidget* parent = nullptr);
 
-    // The income and hours boxes as typed (read by the raise dialog).
-    QString incomeEntry() const override;
-    QString hoursEntry() const override;
+    // The income and hours boxes as typed.
+    QString incomeEntry() const;
+    QString hoursEntry() const;
 
     // Another screen hands over an income (plain number text): it goes into the income box and
     // the frequency option of that code is chosen as a click would choose it.
     void takeIncome(const QString& amount, int frequency);
 
-    // The raise dialog's recalculation: the pipeline from the boxes with the raised gross pay
-    // already placed in the record, then the stub.
-    void recalculateForRaise() override;
+    // A raise accepted on the raise page: the gross pay it gives with this worksheet's hours
+    // and last gross pay is calculated and shown; the income box keeps what it shows.
+    void takeRaise(RaiseEntries raise);
 
-    // The smallest gross pay, to the cent, whose check is at least `wanted` with the other
-    // entries as they are now (what Calculate would give); nothing when none up to the most
-    // searched is.
-    std::optional<Currency> grossForCheck(Currency wanted) const override;
-    // The gross pay goes into the income box and is calculated, as a press of Calculate.
-    void takeGrossPay(Currency gross) override;
+    // "Gross for a check of...": the smallest gross pay, to the cent, whose check is at least
+    // `wanted` with the other entries as they are now goes into the income box and is
+    // calculated, as a press of Calculate; when there is none, the user is told and nothing
+    // changes.
+    void takeGrossForCheck(Currency wanted);
 
     // The navigation bar's "New": the five entry boxes and the display become empty.
     void emptyBoxes();
@@ -78,6 +78,10 @@ class MainWorksheet : public QWidget, public RaiseTarget {
     void exitRequested();
     // The user picked a state whose withholding takes options.
     void stateOptionsRequested(int stateCode);
+    // The buttons beside the boxes: the local tax page, or the raise page with the present
+    // hourly wage of the income and hours boxes (nothing when there is none).
+    void localTaxPageRequested();
+    void raisePageRequested(std::optional<qm::Currency> presentWage);
     void statusChanged(const QString& status);
 
   private:
@@ -91,6 +95,8 @@ class MainWorksheet : public QWidget, public RaiseTarget {
     void fitDisplay();
     void setDisplayFont(const QFont& font);
     void showOpenedStub(bool opened);
+    // The smallest gross pay whose check is at least `wanted` (what Calculate would give).
+    std::optional<Currency> grossForCheck(Currency wanted) const;
     std::optional<QByteArray> stubBytes(const QString& text, const QString& title);
 
     void calculate();
@@ -104,7 +110,8 @@ class MainWorksheet : public QWidget, public RaiseTarget {
     void clear();
     void exit();
 
-    // The two buttons beside the boxes, each opening the local tax and raise dialog at its page.
+    // The two buttons beside the boxes, each asking for the local tax and raise dialog at its
+    // page.
     enum AdditionalButton : std::size_t {
         kLocalTaxButton = 0,
         kRaiseButton = 1,
@@ -122,8 +129,6 @@ class MainWorksheet : public QWidget, public RaiseTarget {
     };
     static constexpr std::size_t kStatusOptions = 3;     // married, single, married claiming single
     static constexpr std::size_t kFrequencyOptions = 5;  // the four regular frequencies and bonus
-
-    void openLocalTaxDialog(AdditionalButton button);
 
     Session& session_;
     WorksheetWork work_;

@@ -21,6 +21,7 @@
 #include "settings/settings_keys.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/help_window.h"
+#include "ui/screens/local_tax_raise_dialog.h"
 #include "ui/screens/main_worksheet.h"
 #include "ui/screens/multi_check.h"
 #include "ui/screens/personal_info.h"
@@ -91,10 +92,6 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     connect(nextPane, &QAction::triggered, this, &MainWindow::switchPane);
     addActions({newSheet, quit, nextPane});
 
-    session_.raiseTarget = [this]() -> RaiseTarget* {
-        return worksheet_ ? worksheet_.data() : showWorksheet();
-    };
-
     // The state options last accepted apply from the first calculation on.
     RestoreStateOptions(session_.record(), session_.settings());
 
@@ -106,11 +103,28 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
 }
 
 MainWindow::~MainWindow() {
-    session_.raiseTarget = nullptr;
+    delete localTaxDialog_;
 }
 
 MainWorksheet* MainWindow::worksheet() const {
     return worksheet_.data();
+}
+
+MainWorksheet* MainWindow::openWorksheet() {
+    return worksheet_ ? worksheet_.data() : showWorksheet();
+}
+
+LocalTaxRaiseDialog* MainWindow::localTaxDialog() {
+    if (localTaxDialog_) return localTaxDialog_;
+    auto* dialog = new LocalTaxRaiseDialog(session_);
+    localTaxDialog_ = dialog;
+    // Asked each time for the worksheet open then: the one it was shown over may have closed
+    // and another opened while the dialog stayed.
+    connect(dialog, &LocalTaxRaiseDialog::raiseAccepted, this,
+            [this](const RaiseEntries& raise) { openWorksheet()->takeRaise(raise); });
+    connect(dialog, &LocalTaxRaiseDialog::grossForCheckWanted, this,
+            [this](Currency wanted) { openWorksheet()->takeGrossForCheck(wanted); });
+    return dialog;
 }
 
 void MainWindow::dispatch(const QString& key) {
@@ -229,6 +243,12 @@ MainWorksheet* MainWindow::showWorksheet() {
     // The options open over the worksheet, which keeps what was typed into it.
     connect(sheet, &MainWorksheet::stateOptionsRequested, this,
             [this](int code) { showStateOptions(code); });
+    connect(sheet, &MainWorksheet::localTaxPageRequested, this,
+            [this] { localTaxDialog()->showLocalTaxPage(); });
+    connect(sheet, &MainWorksheet::raisePageRequested, this,
+            [this](std::optional<Currency> presentWage) {
+                localTaxDialog()->showRaisePage(presentWage);
+            });
     return sheet;
 }
 
@@ -237,7 +257,7 @@ void MainWindow::showStateOptions(int stateCode) {
     QMdiSubWindow* sub = showScreen(screen);
     connect(screen, &StateOptions::accepted, this, [this, sub](int code) {
         sub->close();
-        MainWorksheet* sheet = worksheet_ ? worksheet_.data() : showWorksheet();
+        MainWorksheet* sheet = openWorksheet();
         sheet->selectState(code);
         if (auto* sheetWindow = qobject_cast<QMdiSubWindow*>(sheet->parentWidget())) {
             mdi_->setActiveSubWindow(sheetWindow);

@@ -8,6 +8,7 @@ class QMdiSubWindow;
 
 namespace qm::ui {
 
+class LocalTaxRaiseDialog;
 class MainWorksheet;
 class NavigationBar;
 class YearOfPayScreen;
@@ -27,6 +28,9 @@ class MainWindow : public QMainWindow {
     QMdiArea* mdiArea() const { return mdi_; }
     // The open main worksheet, if any.
     MainWorksheet* worksheet() const;
+    // The local tax and raise dialog, made when first asked for. It outlives the worksheets
+    // (closed with this window) and changes whichever one is open when it is used.
+    LocalTaxRaiseDialog* localTaxDialog();
 
     // What choosing a navigation item does, by its key.
     void dispatch(const QString& key);
@@ -43,6 +47,8 @@ class MainWindow : public QMainWindow {
     void closeActiveScreen();
     QMdiSubWindow* showScreen(QWidget* screen);
     MainWorksheet* showWorksheet();
+    // The open worksheet, or one shown for a tool window that changes it.
+    MainWorksheet* openWorksheet();
     void showPersonal();
     void showStateOptions(int stateCode);
     void showMultiCheck();
@@ -57,6 +63,7 @@ class MainWindow : public QMainWindow {
     NavigationBar* navigation_ = nullptr;
     QMdiArea* mdi_ = nullptr;
     QPointer<MainWorksheet> worksheet_;
+    QPointer<LocalTaxRaiseDialog> localTaxDialog_;  // a top-level window of its own
     // The hours box of the last worksheet shown, for the wage analysis.
     QString lastHours_;
     bool soundsEnabled_ = true;

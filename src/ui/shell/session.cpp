@@ -7,8 +7,6 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
-#include "ui/screens/local_tax_raise_dialog.h"
-
 namespace qm::ui {
 
 void PrepareSaveDialog(QFileDialog& dialog, const QString& filter) {
@@ -45,26 +43,9 @@ Session::Session(PayRecord& record, SettingsStore& settings, QObject* parent)
     };
 }
 
-Session::~Session() {
-    delete localTaxDialog_;
-}
-
 void Session::setLocalTaxPercent(const std::string& percent) {
     localTax.percent = percent;
     emit localTaxChanged();
-}
-
-LocalTaxRaiseDialog* Session::localTaxDialog() {
-    if (!localTaxDialog_) localTaxDialog_ = new LocalTaxRaiseDialog(*this);
-    return localTaxDialog_;
-}
-
-void Session::showLocalTaxPage() {
-    localTaxDialog()->showLocalTaxPage();
-}
-
-void Session::showRaisePage() {
-    localTaxDialog()->showRaisePage();
 }
 
 }  // namespace qm::ui

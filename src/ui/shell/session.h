@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -19,16 +18,14 @@ namespace qm::ui {
 // filter's extension gets it before the dialog asks whether to replace a file of that name.
 void PrepareSaveDialog(QFileDialog& dialog, const QString& filter);
 
-class LocalTaxRaiseDialog;
-class RaiseTarget;
-
 // What the screens of one run share: the pay record, the settings store, the local tax entries
-// and their dialog (which outlive the worksheets), and the few platform services a test replaces.
+// (which outlive the worksheets), the resource folder and the few platform services a test
+// replaces. It hands out no screens: a screen gets what it reads passed in, and asks for changes
+// to another screen by a signal that whoever opens both connects.
 class Session : public QObject {
     Q_OBJECT
   public:
     Session(PayRecord& record, SettingsStore& settings, QObject* parent = nullptr);
-    ~Session() override;
 
     PayRecord& record() { return record_; }
     SettingsStore& settings() { return settings_; }
@@ -36,19 +33,8 @@ class Session : public QObject {
     // The local tax entries of the run (percent box and wage-base boxes): restored by the
     // worksheet's load, shown and changed by the local tax dialog, read by Calculate.
     LocalTaxEntries localTax;
-    // Replaces the percent entry and tells the dialog, which shows it.
+    // Replaces the percent entry and says so (localTaxChanged), for whatever shows it.
     void setLocalTaxPercent(const std::string& percent);
-
-    // The local tax and raise dialog, created when first shown.
-    LocalTaxRaiseDialog* localTaxDialog();
-    // Show the dialog at its local tax page, or at its raise page.
-    void showLocalTaxPage();
-    void showRaisePage();
-
-    // The worksheet the raise dialog changes, seen only as the narrow part it uses: the open
-    // one, or one the main window opens. Whoever shows the worksheet sets it; the dialog asks
-    // it each time, because the worksheet may close and another open while the dialog stays.
-    std::function<RaiseTarget*()> raiseTarget;
 
     // The folder of the sounds, help pages and icon (ui/data_dir.h finds it; tests set their own).
     QString resourceDir;
@@ -66,12 +52,12 @@ class Session : public QObject {
         askPassphrase;
 
   signals:
+    // The local tax entries were replaced from elsewhere than the dialog's own boxes.
     void localTaxChanged();
 
   private:
     PayRecord& record_;
     SettingsStore& settings_;
-    QPointer<LocalTaxRaiseDialog> localTaxDialog_;
 };
 
 }  // namespace qm::ui
