@@ -10,10 +10,40 @@
 #include <QList>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QResizeEvent>
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// A chart laid out by its own layout gives a legend beside it at most two fifths of its width,
+// however wide the legend asks to be, and a wider one runs past the chart's edge. This legend is
+// the chart's content, so it is placed by the view: its own width at the right, the pie in what
+// is left.
+class PieChartView : public QChartView {
+  public:
+    PieChartView(QChart* chart, qreal legendWidth, QWidget* parent)
+        : QChartView(chart, parent), legendWidth_(legendWidth) {
+        chart->legend()->detachFromChart();
+        chart->setMargins(QMargins(0, 0, static_cast<int>(legendWidth), 0));
+    }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QChartView::resizeEvent(event);  // the chart takes the view's size
+        const QSizeF size = chart()->size();
+        chart()->legend()->setGeometry(QRectF(std::max<qreal>(0, size.width() - legendWidth_), 0,
+                                              std::min(legendWidth_, size.width()), size.height()));
+        chart()->legend()->update();
+    }
+
+  private:
+    qreal legendWidth_;
+};
+
+}  // namespace
 
 extern "C" {
 
@@ -41,9 +71,10 @@ Q_DECL_EXPORT QWidget* QuillmarkPieChart(QWidget* parent, const QStringList& lab
     qreal widest = 0;
     for (const QString& label : labels)
         widest = std::max(widest, metrics.horizontalAdvance(label));
-    chart->legend()->setMinimumWidth(std::ceil(widest + 4 * metrics.height()));
+    const qreal legendWidth = std::ceil(widest + 4 * metrics.height());
+    chart->legend()->setMinimumWidth(legendWidth);
 
-    auto* view = new QChartView(chart, parent);
+    auto* view = new PieChartView(chart, legendWidth, parent);
     view->setRenderHint(QPainter::Antialiasing);
     view->setStyleSheet(QStringLiteral("background: transparent"));
     view->setFrameShape(QFrame::NoFrame);
