@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QLineSeries>
@@ -13,6 +14,7 @@
 #include <QValueAxis>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 extern "C" {
 
@@ -58,7 +60,12 @@ Q_DECL_EXPORT QWidget* QuillmarkLineChart(QWidget* parent, const QStringList& na
         line->attachAxis(yAxis);
     }
     chart->setBackgroundVisible(false);
-    chart->setMargins(QMargins(0, 0, 0, 0));
+    // The last check's number is centred under the plot's right end: room for its half there, or
+    // the chart's edge cuts it.
+    const int lastLabelHalf = static_cast<int>(std::ceil(
+        QFontMetricsF(font).horizontalAdvance(QString::number(std::max<qsizetype>(points, 2))) /
+        2));
+    chart->setMargins(QMargins(0, 0, lastLabelHalf, 0));
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setLabelColor(textColour);
