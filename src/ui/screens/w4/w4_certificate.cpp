@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <algorithm>
+#include <string_view>
 
 #include "files/safe_save.h"
 #include "settings/settings_keys.h"
@@ -103,7 +104,9 @@ constexpr const char* kLine7 =
 constexpr const char* kStatusHint = "Your status for line 3.";
 
 // The form as on paper (twips). The data-field names of the boxes: NameLMF, SSN, Address,
-// CityStateZip, TotalAllow (line 5) and AdditionalAmt (line 6).
+// CityStateZip, TotalAllow (line 5) and AdditionalAmt (line 6). The figures of lines 5 and 6 and
+// the date are boxes, so their rows hold a line of the form's face with the box's margin above
+// and below it: 225 twips, where a caption alone needs 210.
 constexpr ControlRow kControls[] = {
     {.name = "Label1", .kind = K::kLabel, .place = {120, 30, 1080, 480}, .caption = "W-4"},
     {.name = "Label2",
@@ -185,24 +188,24 @@ constexpr ControlRow kControls[] = {
      .flags = kWordWrap},
     {.name = "lblFive",
      .kind = K::kLabel,
-     .place = {120, 2670, 8280, 210},
+     .place = {120, 2640, 8280, 225},
      .caption = kLine5,
      .buddy = "lblW4Line5"},
-    {.name = "Label12", .kind = K::kLabel, .place = {8460, 2670, 180, 210}, .caption = "5"},
+    {.name = "Label12", .kind = K::kLabel, .place = {8460, 2640, 180, 225}, .caption = "5"},
     {.name = "lblW4Line5",
      .kind = K::kResult,
-     .place = {8655, 2670, 720, 210},
+     .place = {8655, 2640, 720, 225},
      .caption = kLine5,
      .flags = kAlignCentre},
     {.name = "Label11",
      .kind = K::kLabel,
-     .place = {120, 2880, 8280, 210},
+     .place = {120, 2865, 8280, 225},
      .caption = kLine6,
      .buddy = "lblW4Line6"},
-    {.name = "Label13", .kind = K::kLabel, .place = {8460, 2880, 180, 210}, .caption = "6"},
+    {.name = "Label13", .kind = K::kLabel, .place = {8460, 2865, 180, 225}, .caption = "6"},
     {.name = "lblW4Line6",
      .kind = K::kResult,
-     .place = {8655, 2880, 720, 210},
+     .place = {8655, 2865, 720, 225},
      .caption = kLine6,
      .flags = kAlignCentre},
     {.name = "Label16",
@@ -250,7 +253,7 @@ constexpr ControlRow kControls[] = {
      .place = {5880, 4860, 420, 210},
      .caption = "Date",
      .buddy = "lblDate"},
-    {.name = "lblDate", .kind = K::kResult, .place = {6330, 4860, 1275, 210}, .caption = "Date"},
+    {.name = "lblDate", .kind = K::kResult, .place = {6330, 4860, 1275, 225}, .caption = "Date"},
     {.name = "lblPrint",
      .kind = K::kLabel,
      .place = {120, 5760, 3600, 240},
@@ -276,6 +279,12 @@ constexpr Rule kRules[] = {
     {60, 570, 9360},  {60, 1170, 9360}, {60, 1920, 5160},   {5220, 1170, 0},  {60, 2610, 9360},
     {60, 3090, 9360}, {60, 4140, 9360}, {1920, 5070, 3840}, {60, 5310, 9360},
 };
+
+const ControlRow& RowNamed(std::string_view name) {
+    for (const ControlRow& row : kControls)
+        if (name == row.name) return row;
+    qFatal("the form has no row named %s", name.data());
+}
 
 // The line 7 text: a click takes "EXEMPT" away and a double-click writes it (the click before a
 // double-click does not matter). Space and an assistive tool's press switch it; its checked
@@ -328,16 +337,28 @@ void W4Certificate::build() {
     title.setPointSizeF(12);
     title.setBold(true);
     c.widget("Label2")->setFont(title);
-    for (const char* name : {"Label28", "Label8", "Label22"})
-        c.widget(name)->setFont(SmallPrintFont());
+    // The builder fitted each caption to the form's face. The small print is set in a smaller
+    // one, so it goes back to its place on the form and takes the lines its own face needs
+    // there: fitted in the larger face, it ran over the caption below it and the rule.
+    for (const char* name : {"Label28", "Label8", "Label22"}) {
+        auto* label = c.get<QLabel>(name);
+        label->setFont(SmallPrintFont());
+        const TwipsPlace& at = RowNamed(name).place;
+        const QRect place = grid.rect(at.left, at.top, at.width, at.height);
+        label->setGeometry(place.x(), place.y(), place.width(),
+                           std::max(place.height(), label->heightForWidth(place.width())));
+    }
     QFont boxFont = ScreenFont(12);
     boxFont.setBold(true);
     txtName_ = c.get<QLineEdit>("txtName");
     txtSSN_ = c.get<QLineEdit>("txtSSN");
     txtAddress_ = c.get<QLineEdit>("txtAddress");
     txtCity_ = c.get<QLineEdit>("txtCity");
-    for (QLineEdit* box : {txtName_, txtSSN_, txtAddress_, txtCity_})
+    for (QLineEdit* box : {txtName_, txtSSN_, txtAddress_, txtCity_}) {
         box->setFont(boxFont);
+        // A line of the larger face with the box's margin above and below it.
+        box->resize(box->width(), std::max(box->height(), box->fontMetrics().height() + 2));
+    }
     txtName_->setFrame(false);
     c.get<QCheckBox>("Check4")->setText(QString());
 
