@@ -9,6 +9,11 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,15 +25,20 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTextBlock>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <functional>
 
 #include "states/state_framework.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/calendar_popup.h"
+#include "ui/dialogs/help_window.h"
+#include "ui/dialogs/sealed_stub.h"
 #include "ui/screens/local_tax_raise_dialog.h"
 #include "ui/screens/main_worksheet.h"
 #include "ui/screens/state_options.h"
+#include "ui/screens/w4/w4_certificate.h"
 #include "ui/screens/w4/w4_table_window.h"
 #include "ui/shell/navigation_bar.h"
 #include "ui_test_main.h"
@@ -118,6 +128,38 @@ QString CaptionProblem(const QWidget* w) {
         .arg(w->height());
 }
 
+// A chart draws its legend, titles and axis labels as text items of its scene, and cuts a text it
+// has no room for to an ellipsis: each text shown whole and inside the view.
+void CheckDrawnTexts(const QGraphicsView* view, QStringList& problems) {
+    if (view->scene() == nullptr) return;
+    for (const QGraphicsItem* item : view->scene()->items()) {
+        if (!item->isVisible()) continue;
+        QString text;
+        if (const auto* rich = dynamic_cast<const QGraphicsTextItem*>(item))
+            text = rich->toPlainText();
+        else if (const auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(item))
+            text = simple->text();
+        else
+            continue;
+        if (text.isEmpty()) continue;
+        if (text.endsWith(QLatin1String("...")) || text.endsWith(QChar(0x2026)))
+            problems << QStringLiteral("%1: \"%2\" is cut").arg(Name(view), text);
+        const QRectF drawn = view->viewportTransform().mapRect(item->sceneBoundingRect());
+        if (!QRectF(view->viewport()->rect()).contains(drawn))
+            problems << QStringLiteral("%1: \"%2\" %3 is outside the chart's %4")
+                            .arg(Name(view), text, Rect(drawn.toAlignedRect()),
+                                 Rect(view->viewport()->rect()));
+    }
+}
+
+// A ruled line of a form: rules meet and cross each other as on paper, but nothing else crosses
+// them.
+bool IsRule(const QWidget* w) {
+    const auto* frame = qobject_cast<const QFrame*>(w);
+    return frame != nullptr && w->metaObject() == &QFrame::staticMetaObject &&
+           (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine);
+}
+
 // Walks the controls shown under `parent`, checking each panel's controls against each other.
 void CheckChildren(QWidget* root, QWidget* parent, QStringList& problems) {
     QList<QWidget*> shown;
@@ -134,11 +176,14 @@ void CheckChildren(QWidget* root, QWidget* parent, QStringList& problems) {
                             .arg(Name(w), Rect(inRoot), Rect(root->rect()));
         const QString caption = CaptionProblem(w);
         if (!caption.isEmpty()) problems << QStringLiteral("%1: %2").arg(Name(w), caption);
+        if (const auto* view = qobject_cast<const QGraphicsView*>(w))
+            CheckDrawnTexts(view, problems);
         if (!Whole(w)) CheckChildren(root, w, problems);
     }
     for (qsizetype i = 0; i < shown.size(); ++i)
         for (qsizetype j = i + 1; j < shown.size(); ++j)
-            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+            if (shown[i]->geometry().intersects(shown[j]->geometry()) &&
+                !(IsRule(shown[i]) && IsRule(shown[j])))
                 problems << QStringLiteral("%1 %2 overlaps %3 %4")
                                 .arg(Name(shown[i]), Rect(shown[i]->geometry()), Name(shown[j]),
                                      Rect(shown[j]->geometry()));
@@ -186,6 +231,80 @@ void SaveScreenshot(QWidget* window, const QString& name) {
         .convertToFormat(QImage::Format_Indexed8)
         .save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
+
+// A window the test opens: `open` shows it as the program does and hands it to `check` while it
+// is open, then closes it.
+using WindowCheck = std::function<void(QWidget*)>;
+struct OtherWindow {
+    const char* name;
+    void (*open)(Run&, MainWindow&, const WindowCheck&);
+};
+
+void CheckAndClose(QWidget* w, const WindowCheck& check) {
+    QCoreApplication::processEvents();
+    check(w);
+    w->close();
+}
+
+// A question in a dialog of its own waits for its answer in a loop of its own: checked there,
+// then cancelled.
+void CheckQuestion(const std::function<void()>& ask, const WindowCheck& check) {
+    QObject guard;
+    QTimer::singleShot(0, &guard, [&check] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        check(dialog);
+        dialog->reject();
+    });
+    ask();
+}
+
+const QString kHelpDir = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../resources/help");
+
+constexpr OtherWindow kOtherWindows[] = {
+    {"frmW4",
+     [](Run& run, MainWindow& main, const WindowCheck& check) {
+         CheckAndClose(W4Certificate::open(*run.session, &main), check);
+     }},
+    {"frmHelp",
+     [](Run&, MainWindow& main, const WindowCheck& check) {
+         CheckAndClose(HelpWindow::open(&main, kHelpDir, QStringLiteral("Quillmark.hlp"),
+                                        QStringLiteral("Contents")),
+                       check);
+     }},
+    {"frmAbout", [](Run&, MainWindow& main,
+                    const WindowCheck& check) { CheckAndClose(AboutBox::open(&main), check); }},
+    {"frmCalendar",
+     [](Run&, MainWindow& main, const WindowCheck& check) {
+         CheckAndClose(CalendarPopup::open(&main), check);
+     }},
+    {"frmTable1",
+     [](Run&, MainWindow& main, const WindowCheck& check) {
+         auto* tables = new W4TableWindow(1, &main);
+         tables->show();
+         CheckAndClose(tables, check);
+     }},
+    {"frmTable2",
+     [](Run&, MainWindow& main, const WindowCheck& check) {
+         auto* tables = new W4TableWindow(2, &main);
+         tables->show();
+         CheckAndClose(tables, check);
+     }},
+    {"dlgSaveEncrypted",
+     [](Run& run, MainWindow& main, const WindowCheck& check) {
+         run.nextPath = run.dir.filePath(QStringLiteral("sealed.pay"));
+         CheckQuestion([&] { SaveSealedStub(&main, *run.session, "stub"); }, check);
+     }},
+    {"dlgOpenEncrypted",
+     [](Run& run, MainWindow& main, const WindowCheck& check) {
+         // The file's name is part of the question: a long one must still fit.
+         const QString path = run.dir.filePath(
+             QStringLiteral("The pay stubs of the whole of nineteen ninety-eight.pay"));
+         QString problem;
+         CheckQuestion([&] { OpenSealedStub(&main, *run.session, path, "sealed", problem); },
+                       check);
+     }},
+};
 
 }  // namespace
 
@@ -279,25 +398,56 @@ class LayoutTest : public QObject, public ProgramFixture {
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
-    void tableWindows() {
+    // Each window of its own, opened as the program opens it, and each question asked in a
+    // dialog of its own while it waits for the answer.
+    void otherWindows_data() {
+        QTest::addColumn<int>("row");
+        for (std::size_t i = 0; i < std::size(kOtherWindows); ++i)
+            QTest::newRow(kOtherWindows[i].name) << static_cast<int>(i);
+    }
+    void otherWindows() {
+        QFETCH(int, row);
+        const OtherWindow& other = kOtherWindows[static_cast<std::size_t>(row)];
         start();
-        for (int table : {1, 2}) {
-            auto* tables = new W4TableWindow(table, window_.get());
-            tables->show();
-            const QStringList problems = LayoutProblems(tables);
-            tables->close();
-            QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-        }
+        const QString name = QString::fromLatin1(other.name);
+        QStringList problems;
+        bool opened = false;
+        other.open(*run_, *window_, [&](QWidget* w) {
+            opened = true;
+            problems = LayoutProblems(w);
+            SaveScreenshot(w, name);
+        });
+        QVERIFY2(opened, "the window did not open");
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
-    void smallWindows() {
+    // The charts with the worked example's figures in them: the analysis pie with its legend
+    // beside it and the year's lines with theirs below.
+    void chartsOfTheWorkedExample() {
         start();
-        for (QWidget* w :
-             QList<QWidget*>{AboutBox::open(window_.get()), CalendarPopup::open(window_.get())}) {
-            const QStringList problems = LayoutProblems(w);
-            w->close();
-            QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-        }
+        MainWorksheet* sheet = window_->worksheet();
+        TypeInto(sheet, "txtIncome", "500");
+        Click(sheet, "optFrequency_0");
+        Click(sheet, "optStatus_1");
+        TypeIntoCombo(sheet, "cboExemptions", "1");
+        TypeInto(sheet, "txtHours", "40");
+        Click(sheet, "cmdToolBar_0");
+        window_->dispatch(QStringLiteral("Analysis"));
+        QWidget* analysis = screenInView();
+        QCOMPARE(analysis->objectName(), QStringLiteral("frmAnalysis"));
+        QVERIFY(analysis->findChild<QGraphicsView*>(QStringLiteral("chtWhereThePayGoes")));
+        CheckEveryPage(analysis);
+        SaveScreenshot(window_.get(), QStringLiteral("frmAnalysis"));
+
+        window_->dispatch(QStringLiteral("Year"));
+        QWidget* year = screenInView();
+        QCOMPARE(year->objectName(), QStringLiteral("frmYearOfPay"));
+        TypeInto(year, "txtIncome", "500");
+        Click(year, "optFrequency_0");
+        Click(year, "cmdCalculate");
+        QVERIFY(year->findChild<QGraphicsView*>(QStringLiteral("chtYearOfPay")));
+        CheckEveryPage(year);
+        SaveScreenshot(window_.get(), QStringLiteral("frmYearOfPay-chart"));
     }
 
     // The open group shows all its items whole, in every group.
