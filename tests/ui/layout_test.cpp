@@ -247,15 +247,24 @@ void CheckAndClose(QWidget* w, const WindowCheck& check) {
 }
 
 // A question in a dialog of its own waits for its answer in a loop of its own: checked there,
-// then cancelled.
-void CheckQuestion(const std::function<void()>& ask, const WindowCheck& check) {
+// then cancelled. The questions before it are answered with `answers`, one each.
+void CheckQuestion(const std::function<void()>& ask, const WindowCheck& check,
+                   const QStringList& answers = {}) {
     QObject guard;
-    QTimer::singleShot(0, &guard, [&check] {
+    qsizetype answered = 0;
+    std::function<void()> next = [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr) return;
+        if (answered < answers.size()) {
+            dialog->setProperty("textValue", answers[answered++]);
+            dialog->accept();
+            QTimer::singleShot(0, &guard, next);
+            return;
+        }
         check(dialog);
         dialog->reject();
-    });
+    };
+    QTimer::singleShot(0, &guard, next);
     ask();
 }
 
@@ -294,6 +303,12 @@ constexpr OtherWindow kOtherWindows[] = {
      [](Run& run, MainWindow& main, const WindowCheck& check) {
          run.nextPath = run.dir.filePath(QStringLiteral("sealed.pay"));
          CheckQuestion([&] { SaveSealedStub(&main, *run.session, "stub"); }, check);
+     }},
+    {"dlgSaveEncryptedAgain",
+     [](Run& run, MainWindow& main, const WindowCheck& check) {
+         run.nextPath = run.dir.filePath(QStringLiteral("sealed.pay"));
+         CheckQuestion([&] { SaveSealedStub(&main, *run.session, "stub"); }, check,
+                       {QStringLiteral("secret")});
      }},
     {"dlgOpenEncrypted",
      [](Run& run, MainWindow& main, const WindowCheck& check) {
