@@ -1,9 +1,11 @@
 // Where the desktop program finds its sounds, help pages and icon: beside the executable in the
-// build folder, under <prefix>/share/quillmark when installed.
+// build folder, under <prefix>/share/quillmark when installed. Its module loaded on first use is
+// found by the same rule, under <prefix>/libexec/quillmark when installed.
 #include "ui/startup/data_dir.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +17,12 @@ void MakeDataIn(const QString& dir) {
     QVERIFY(QDir().mkpath(dir + "/help"));
     QFile page(dir + "/help/index.html");
     QVERIFY(page.open(QIODevice::WriteOnly));
+}
+
+void MakeFile(const QString& path) {
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
 }
 
 }  // namespace
@@ -58,6 +66,23 @@ class DataDirTest : public QObject {
     void nothingFoundGivesTheInstalledPlace() {
         QVERIFY(QDir().mkpath(root_.filePath("system-data/quillmark")));  // empty: not ours
         QCOMPARE(qm::ui::DataDirFor(bin_), share_);
+    }
+
+    void extrasModuleBesideTheExecutableIsTheBuildFolders() {
+        const QString installed = root_.filePath("usr/libexec/quillmark/libquillmark_extras.so");
+        MakeFile(installed);
+        // Installed: from the executable's own prefix.
+        QCOMPARE(qm::ui::ExtrasModuleFor(bin_), installed);
+        // The build folder: beside the executable, first.
+        MakeFile(bin_ + "/libquillmark_extras.so");
+        QCOMPARE(qm::ui::ExtrasModuleFor(bin_), bin_ + "/libquillmark_extras.so");
+    }
+
+    void noExtrasModuleGivesTheInstalledPlace() {
+        // Never another installation's, from the system's folders.
+        MakeFile(root_.filePath("system-data/quillmark/libquillmark_extras.so"));
+        QCOMPARE(qm::ui::ExtrasModuleFor(bin_),
+                 root_.filePath("usr/libexec/quillmark/libquillmark_extras.so"));
     }
 };
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "test_font.h"
+#include "ui/startup/lazy_services.h"
 
 namespace qm::ui::test {
 
@@ -85,6 +86,8 @@ int main(int argc, char* argv[]) {
         app = std::make_unique<QCoreApplication>(count, rest);
     }
     app->setAttribute(Qt::AA_Use96Dpi, true);
+    // The tests run from their own folder, not beside the module the build made.
+    qm::ui::UseExtrasModule(QStringLiteral(QUILLMARK_EXTRAS_BUILT));
     // A test that runs again in a process of its own starts this program with the class's name.
     app->setProperty(kTestClassProperty, QString::fromLatin1(argv[1]));
 

@@ -94,7 +94,8 @@ inline QByteArray MappedFiles() {
 }
 
 // A check of what the process has loaded depends on what the tests before it loaded. Such a test
-// runs in a process of its own, the test program started again for just this test function:
+// runs in a process of its own, the test program started again for just this test function (and
+// just this row of its data):
 //     QM_IN_FRESH_PROCESS();   // first line of the test
 // In that process the test goes on; in the one that started it, the test passes when it passed.
 constexpr char kFreshProcessVariable[] = "QUILLMARK_TEST_FRESH_PROCESS";
@@ -105,9 +106,10 @@ inline QString RunInFreshProcess() {
     env.insert(QString::fromLatin1(kFreshProcessVariable), QStringLiteral("1"));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
+    QString function = QString::fromLatin1(QTest::currentTestFunction());
+    if (const char* row = QTest::currentDataTag()) function += ':' + QString::fromUtf8(row);
     child.start(QCoreApplication::applicationFilePath(),
-                {QCoreApplication::instance()->property(kTestClassProperty).toString(),
-                 QString::fromLatin1(QTest::currentTestFunction())});
+                {QCoreApplication::instance()->property(kTestClassProperty).toString(), function});
     if (!child.waitForFinished(60000)) return QStringLiteral("the test's own process did not end");
     const QString output = QString::fromLocal8Bit(child.readAll());
     if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)

@@ -1,4 +1,4 @@
-// The year of pay chart, in the module loaded on first use (see ui/startup/lazy_services.h), as
+// The year of pay chart, in the module loaded on first use (see ui/extras/extras_module.h), as
 // the wage analysis pie is: the chart library stays out of the program's start-up.
 #include <QChart>
 #include <QChartView>
@@ -16,14 +16,16 @@
 #include <algorithm>
 #include <cmath>
 
-extern "C" {
+#include "ui/extras/extras_module.h"
+
+namespace qm::ui {
 
 // One line per series over the points 1, 2, ... (the checks of a year), named in a legend below;
 // the y axis from 0 to the largest value.
-Q_DECL_EXPORT QWidget* QuillmarkLineChart(QWidget* parent, const QStringList& names,
-                                          const QList<QList<double>>& series,
-                                          const QList<QColor>& colours, const QColor& textColour,
-                                          const QFont& font, const QString& xTitle) {
+QWidget* ExtrasModule::createLineChart(QWidget* parent, const QStringList& names,
+                                       const QList<QList<double>>& series,
+                                       const QList<QColor>& colours, const QColor& textColour,
+                                       const QFont& font, const QString& xTitle) {
     auto* chart = new QChart;
     auto* xAxis = new QValueAxis;
     auto* yAxis = new QValueAxis;
@@ -78,4 +80,4 @@ Q_DECL_EXPORT QWidget* QuillmarkLineChart(QWidget* parent, const QStringList& na
     return view;
 }
 
-}  // extern "C"
+}  // namespace qm::ui

@@ -1,5 +1,5 @@
-// The wage analysis chart, in the module loaded on first use (see ui/lazy_services.h), so the
-// chart library and the OpenGL libraries it brings stay out of the program's start-up.
+// The wage analysis chart, in the module loaded on first use (see ui/extras/extras_module.h), so
+// the chart library and the OpenGL libraries it brings stay out of the program's start-up.
 #include <QChart>
 #include <QChartView>
 #include <QColor>
@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+
+#include "ui/extras/extras_module.h"
 
 namespace {
 
@@ -45,11 +47,11 @@ class PieChartView : public QChartView {
 
 }  // namespace
 
-extern "C" {
+namespace qm::ui {
 
-Q_DECL_EXPORT QWidget* QuillmarkPieChart(QWidget* parent, const QStringList& labels,
-                                         const QList<double>& values, const QList<QColor>& colours,
-                                         const QColor& textColour, const QFont& legendFont) {
+QWidget* ExtrasModule::createPieChart(QWidget* parent, const QStringList& labels,
+                                      const QList<double>& values, const QList<QColor>& colours,
+                                      const QColor& textColour, const QFont& legendFont) {
     auto* series = new QPieSeries;
     for (qsizetype i = 0; i < labels.size() && i < values.size(); ++i) {
         if (values[i] <= 0) continue;  // a pie has no room for a part below nothing
@@ -81,4 +83,4 @@ Q_DECL_EXPORT QWidget* QuillmarkPieChart(QWidget* parent, const QStringList& lab
     return view;
 }
 
-}  // extern "C"
+}  // namespace qm::ui

@@ -11,6 +11,15 @@
 #define QUILLMARK_DATA_FROM_BIN "../share/quillmark"
 #endif
 
+// The module's file name and its folder relative to the folder of the installed executables; the
+// build passes those of its own target and install rules.
+#ifndef QUILLMARK_EXTRAS_FILE
+#define QUILLMARK_EXTRAS_FILE "libquillmark_extras.so"
+#endif
+#ifndef QUILLMARK_EXTRAS_FROM_BIN
+#define QUILLMARK_EXTRAS_FROM_BIN "../libexec/quillmark"
+#endif
+
 namespace qm::ui {
 
 namespace {
@@ -36,6 +45,16 @@ QString DataDirFor(const QString& executableDir) {
 
 QString DataDir() {
     return DataDirFor(QCoreApplication::applicationDirPath());
+}
+
+QString ExtrasModuleFor(const QString& executableDir) {
+    const QString file = QStringLiteral("/" QUILLMARK_EXTRAS_FILE);
+    if (QFileInfo::exists(executableDir + file)) return executableDir + file;
+    return QDir::cleanPath(executableDir + QStringLiteral("/" QUILLMARK_EXTRAS_FROM_BIN) + file);
+}
+
+QString ExtrasModule() {
+    return ExtrasModuleFor(QCoreApplication::applicationDirPath());
 }
 
 }  // namespace qm::ui

@@ -4,8 +4,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFont>
-#include <QLibrary>
+#include <QJsonObject>
 #include <QMessageBox>
+#include <QPluginLoader>
 #include <QPointer>
 #include <QStringList>
 #include <QThread>
@@ -14,6 +15,8 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+
+#include "ui/startup/data_dir.h"
 
 namespace qm::ui {
 
@@ -25,33 +28,66 @@ std::mutex extrasMutex;
 // Set once loading has been tried, whether or not it worked.
 std::atomic<bool> extrasTried{false};
 
-// The module beside the program (build folder), in its library folder once installed, or where
-// the build put it (the tests, which run from their own folders).
-QLibrary& Extras() {
-    static QLibrary library;
-    const std::lock_guard lock(extrasMutex);
-    if (library.isLoaded()) return library;
-    const QString dir = QCoreApplication::applicationDirPath();
-    const QString installed = QStringLiteral(QUILLMARK_EXTRAS_INSTALLED);
-    const QStringList candidates{
-        dir + QStringLiteral("/libquillmark_extras.so"),
-        installed.startsWith('/') ? installed : dir + QStringLiteral("/../") + installed,
-        QStringLiteral(QUILLMARK_EXTRAS_BUILT),
-    };
-    for (const QString& path : candidates) {
-        library.setFileName(path);
-        if (library.load()) break;
-    }
-    extrasTried = true;
-    return library;
+struct Extras {
+    QString path;               // empty: the one the data folder rule finds
+    ExtrasInterface* module{};  // null when it could not be loaded
+    QString problem;            // why not
+};
+
+Extras& ExtrasState() {
+    static Extras extras;
+    return extras;
 }
 
-template <typename Function>
-Function Resolve(const char* name) {
-    return reinterpret_cast<Function>(Extras().resolve(name));
+// Loads the module, once; the caller holds extrasMutex.
+void LoadExtras(Extras& extras) {
+    if (extrasTried) return;
+    if (extras.path.isEmpty()) extras.path = ExtrasModule();
+    static QPluginLoader loader;
+    loader.setFileName(extras.path);
+    // The plug-in's id is read from its file without running any of its code: a module built for
+    // another version of the interface is refused before it is loaded.
+    const QString iid = loader.metaData().value(QStringLiteral("IID")).toString();
+    if (!iid.isEmpty() && iid != QLatin1String(QUILLMARK_EXTRAS_IID)) {
+        extras.problem = QCoreApplication::translate("Extras", "%1 is built for %2, not %3")
+                             .arg(extras.path, iid, QStringLiteral(QUILLMARK_EXTRAS_IID));
+    } else if (QObject* root = loader.instance()) {
+        extras.module = qobject_cast<ExtrasInterface*>(root);
+        if (extras.module == nullptr) {
+            extras.problem = QCoreApplication::translate("Extras", "%1 does not provide %2")
+                                 .arg(extras.path, QStringLiteral(QUILLMARK_EXTRAS_IID));
+        } else if (QCoreApplication* app = QCoreApplication::instance();
+                   app != nullptr && root->thread() != app->thread()) {
+            // Made on the worker thread that loaded it for the first sound: it belongs to the
+            // window's thread, which uses it.
+            root->moveToThread(app->thread());
+        }
+    } else {
+        extras.problem = loader.errorString();
+    }
+    extrasTried = true;
+}
+
+// The module's interface, loading it if needed; null when it cannot be loaded.
+ExtrasInterface* Module() {
+    const std::lock_guard lock(extrasMutex);
+    Extras& extras = ExtrasState();
+    LoadExtras(extras);
+    return extras.module;
+}
+
+// Why the module could not be loaded.
+QString Problem() {
+    const std::lock_guard lock(extrasMutex);
+    return ExtrasState().problem;
 }
 
 }  // namespace
+
+void UseExtrasModule(const QString& path) {
+    const std::lock_guard lock(extrasMutex);
+    if (!extrasTried) ExtrasState().path = path;
+}
 
 void AfterExtrasLoaded(QObject* context, std::function<void()> then) {
     if (extrasTried) {
@@ -60,7 +96,7 @@ void AfterExtrasLoaded(QObject* context, std::function<void()> then) {
     }
     // The global pool's threads are waited for when the application ends.
     QThreadPool::globalInstance()->start([guard = QPointer<QObject>(context), then] {
-        Extras();
+        Module();
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [guard, then] {
@@ -71,25 +107,23 @@ void AfterExtrasLoaded(QObject* context, std::function<void()> then) {
 }
 
 QObject* CreateSound(QObject* parent, const QString& path) {
-    using Create = QObject* (*)(QObject*, const QString&);
-    const auto create = Resolve<Create>("QuillmarkCreateSound");
-    return create != nullptr ? create(parent, path) : nullptr;
+    ExtrasInterface* module = Module();
+    return module != nullptr ? module->createSound(parent, path) : nullptr;
 }
 
 void PlaySound(QObject* sound) {
-    using Play = void (*)(QObject*);
     if (sound == nullptr) return;
-    if (const auto play = Resolve<Play>("QuillmarkPlaySound")) play(sound);
+    if (ExtrasInterface* module = Module()) module->playSound(sound);
 }
 
 bool SoundsLoading(const QObject* root) {
     // No module, no sound.
     if (!extrasTried) return false;
-    using Loading = bool (*)(const QObject*);
-    const auto loading = Resolve<Loading>("QuillmarkSoundLoading");
-    if (loading == nullptr) return false;
+    const ExtrasInterface* module = Module();
+    if (module == nullptr) return false;
     const QList<QObject*> owned = root->findChildren<QObject*>();
-    return std::any_of(owned.cbegin(), owned.cend(), loading);
+    return std::any_of(owned.cbegin(), owned.cend(),
+                       [module](const QObject* object) { return module->soundLoading(object); });
 }
 
 void SettleSounds(const QObject* root) {
@@ -103,54 +137,42 @@ void SettleSounds(const QObject* root) {
 
 void PrintText(QWidget* parent, const QString& text, const QString& selection, const QFont& font,
                qreal tabStopDistance) {
-    using Print = void (*)(QWidget*, const QString&, const QString&, const QFont&, qreal);
-    const auto print = Resolve<Print>("QuillmarkPrintText");
-    if (print == nullptr) {
-        QMessageBox::warning(parent, QStringLiteral("Quillmark"),
-                             QCoreApplication::translate("Print", "Printing is not available: %1")
-                                 .arg(Extras().errorString()));
+    ExtrasInterface* module = Module();
+    if (module == nullptr) {
+        QMessageBox::warning(
+            parent, QStringLiteral("Quillmark"),
+            QCoreApplication::translate("Print", "Printing is not available: %1").arg(Problem()));
         return;
     }
-    print(parent, text, selection, font, tabStopDistance);
+    module->printText(parent, text, selection, font, tabStopDistance);
 }
 
 PrintOutcome PrintPicture(QWidget* parent, const QString& title, const PrinterChooser& choose,
-                          const std::function<bool(QPagedPaintDevice&)>& draw, QString& where) {
-    using Print = int (*)(QWidget*, const QString&, const PrinterChooser&,
-                          const std::function<bool(QPagedPaintDevice&)>&, QString*);
-    const auto print = Resolve<Print>("QuillmarkPrintPicture");
-    if (print == nullptr) {
-        where = Extras().errorString();
+                          const PageDrawer& draw, QString& where) {
+    ExtrasInterface* module = Module();
+    if (module == nullptr) {
+        where = Problem();
         return PrintOutcome::kUnavailable;
     }
-    switch (print(parent, title, choose, draw, &where)) {
-        case 0:
-            return PrintOutcome::kPrinted;
-        case 1:
-            return PrintOutcome::kCancelled;
-        default:
-            return PrintOutcome::kFailed;
-    }
+    return module->printPicture(parent, title, choose, draw, where);
 }
 
 QWidget* CreatePieChart(QWidget* parent, const QStringList& labels, const QList<double>& values,
                         const QList<QColor>& colours, const QColor& textColour,
                         const QFont& legendFont) {
-    using Create = QWidget* (*)(QWidget*, const QStringList&, const QList<double>&,
-                                const QList<QColor>&, const QColor&, const QFont&);
-    const auto create = Resolve<Create>("QuillmarkPieChart");
-    return create != nullptr ? create(parent, labels, values, colours, textColour, legendFont)
-                             : nullptr;
+    ExtrasInterface* module = Module();
+    return module != nullptr
+               ? module->createPieChart(parent, labels, values, colours, textColour, legendFont)
+               : nullptr;
 }
 
 QWidget* CreateLineChart(QWidget* parent, const QStringList& names,
                          const QList<QList<double>>& series, const QList<QColor>& colours,
                          const QColor& textColour, const QFont& font, const QString& xTitle) {
-    using Create = QWidget* (*)(QWidget*, const QStringList&, const QList<QList<double>>&,
-                                const QList<QColor>&, const QColor&, const QFont&, const QString&);
-    const auto create = Resolve<Create>("QuillmarkLineChart");
-    return create != nullptr ? create(parent, names, series, colours, textColour, font, xTitle)
-                             : nullptr;
+    ExtrasInterface* module = Module();
+    return module != nullptr
+               ? module->createLineChart(parent, names, series, colours, textColour, font, xTitle)
+               : nullptr;
 }
 
 QString PrintProblem(PrintOutcome outcome, const QString& where, const QString& failed) {

@@ -6,17 +6,25 @@
 #include <QStringList>
 #include <functional>
 
+#include "ui/extras/extras_interface.h"
+
 class QFont;
 class QObject;
-class QPagedPaintDevice;
-class QPrinter;
 class QWidget;
 
 namespace qm::ui {
 
-// Sounds and printing live in a module loaded on their first use, so that the program starts
-// without the multimedia and print libraries. Each call loads it if needed; when it cannot be
-// loaded the sound is silent (as for a missing sound file) and printing says why.
+// Sounds, printing and the charts live in a module loaded on their first use, so that the program
+// starts without the multimedia, print and chart libraries. The module is a Qt plug-in found by
+// the data folder rule (ExtrasModule() in data_dir.h) and reached through the versioned
+// ExtrasInterface. Each call loads it if needed; when it cannot be loaded, or is built for
+// another version of the interface, the sound is silent (as for a missing sound file), no chart
+// is drawn, and printing says why.
+
+// Loads the module from `path` instead of the one the data folder rule finds; for the tests,
+// which run from their own folders as they use a data folder of their own. Only before the first
+// use: once loading has been tried, the module stays what it was.
+void UseExtrasModule(const QString& path);
 
 // Runs `then` on the window's thread once the module is loaded (or could not be): at once when it
 // is, else after loading it on a worker thread, so that the click asking for the first sound does
@@ -40,16 +48,11 @@ void SettleSounds(const QObject* root);
 void PrintText(QWidget* parent, const QString& text, const QString& selection, const QFont& font,
                qreal tabStopDistance);
 
-// Chooses the printer and its settings; false when the user cancels.
-using PrinterChooser = std::function<bool(QPrinter& printer, QWidget* parent)>;
-
-enum class PrintOutcome { kPrinted, kCancelled, kFailed, kUnavailable };
-
 // Prints a picture: asks for the printer (the print dialog titled `title`, with the default
 // printer chosen, unless `choose` is given), then `draw` paints the page. `where` names the
 // printer or file on kFailed, and why printing is not available on kUnavailable.
 PrintOutcome PrintPicture(QWidget* parent, const QString& title, const PrinterChooser& choose,
-                          const std::function<bool(QPagedPaintDevice&)>& draw, QString& where);
+                          const PageDrawer& draw, QString& where);
 
 // What to tell the user after PrintPicture: nothing when it printed or was cancelled, `failed`
 // (its %1 the printer or file) when printing failed, and why printing is not available.
