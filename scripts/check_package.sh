@@ -37,7 +37,8 @@ for f in /usr/bin/quillmark /usr/bin/quillmark-calc \
     "/usr/share/icons/hicolor/256x256/apps/$id.png" "/usr/share/icons/hicolor/64x64/apps/$id.png" \
     /usr/share/man/man1/quillmark.1.gz /usr/share/man/man1/quillmark-calc.1.gz \
     /usr/share/bash-completion/completions/quillmark-calc \
-    /usr/share/doc/quillmark/copyright /usr/share/doc/quillmark/changelog.gz; do
+    /usr/share/doc/quillmark/copyright /usr/share/doc/quillmark/changelog.gz \
+    /usr/libexec/quillmark/libquillmark_extras.so; do
     grep -qxF "$f" <<<"$contents" || fail "the package lacks $f"
 done
 # Nothing of the build or the tests comes along.
@@ -92,6 +93,15 @@ if ldd "$root/usr/bin/quillmark" | grep -q 'not found'; then
     ldd "$root/usr/bin/quillmark"
     fail "the desktop program needs a library the package does not depend on"
 fi
+
+step "the module loaded on first use is a plug-in of the program's interface"
+# The program looks for it in ../libexec/quillmark from its own folder and refuses one built for
+# another version of the interface: both name the same interface id.
+iid=$(grep -aoE 'org\.quillmark\.Extras/[0-9.]+' "$root/usr/bin/quillmark" | sort -u)
+[ "$(wc -l <<<"$iid")" -eq 1 ] && [ -n "$iid" ] || fail "quillmark does not name exactly one extras interface"
+grep -qaF "$iid" "$root/usr/libexec/quillmark/libquillmark_extras.so" ||
+    fail "the installed module is not a plug-in of $iid"
+echo "$iid"
 
 step "quillmark starts from the installed root"
 # It runs until stopped; a start that ends by itself has failed. Its settings file appears where
