@@ -1,13 +1,16 @@
 // The module loaded on first use is a Qt plug-in of a versioned interface. One that cannot be
 // loaded, one built for another version of the interface and one that does not implement it are
-// refused: the sounds are then silent and printing says why.
+// refused: the sounds are then silent and printing (a picture or the stub) says why.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QThreadPool>
+#include <QTimer>
 #include <QtTest>
 
+#include "ui/screens/main_worksheet.h"
 #include "ui/screens/w4/w4_certificate.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/navigation_bar.h"
@@ -91,6 +94,24 @@ class ExtrasModuleTest : public QObject, ProgramFixture {
         QVERIFY2(run_->messages[0].startsWith(QStringLiteral("Printing is not available: ")) &&
                      run_->messages[0].contains(reason),
                  qPrintable(run_->messages[0]));
+
+        // So does printing the stub, in a message box.
+        auto* sheet = window->findChild<MainWorksheet*>(QStringLiteral("frmMain"));
+        QVERIFY(sheet != nullptr);
+        QString shown;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, &closer, [&shown, &closer] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr) return;
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) shown = box->text();
+            modal->close();
+            closer.stop();
+        });
+        closer.start(10);
+        QTest::mouseClick(Find<QAbstractButton>(sheet, "cmdToolBar_4"), Qt::LeftButton);
+        QVERIFY2(shown.startsWith(QStringLiteral("Printing is not available: ")) &&
+                     shown.contains(reason),
+                 qPrintable(shown));
 
         // A module of another version is refused from its file alone, before any of its code
         // runs.

@@ -139,9 +139,8 @@ void PrintText(QWidget* parent, const QString& text, const QString& selection, c
                qreal tabStopDistance) {
     ExtrasInterface* module = Module();
     if (module == nullptr) {
-        QMessageBox::warning(
-            parent, QStringLiteral("Quillmark"),
-            QCoreApplication::translate("Print", "Printing is not available: %1").arg(Problem()));
+        QMessageBox::warning(parent, QStringLiteral("Quillmark"),
+                             PrintProblem(PrintOutcome::kUnavailable, Problem(), {}));
         return;
     }
     module->printText(parent, text, selection, font, tabStopDistance);
