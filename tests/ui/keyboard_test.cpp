@@ -125,6 +125,29 @@ class KeyboardTest : public QObject, public ProgramFixture {
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
+    // Tab inside a screen stays there; the navigation bar is reached by F6 or by pointing at a
+    // group's header, and from there Tab passes every header and the open group's items.
+    void navigationBarOfEveryGroup() {
+        start();
+        QList<QAbstractButton*> headers;
+        for (QAbstractButton* b : window_->navigationBar()->findChildren<QAbstractButton*>())
+            if (qobject_cast<NavigationItem*>(b) == nullptr) headers << b;
+        QVERIFY(headers.size() >= 3);
+        for (QAbstractButton* header : headers) {
+            QTest::mouseClick(header, Qt::LeftButton);
+            // The header, or the first item of the group it opened.
+            QTRY_VERIFY(window_->navigationBar()->isAncestorOf(QApplication::focusWidget()));
+            const QStringList problems = TabRound(window_.get(), Stops(window_.get()));
+            QVERIFY2(problems.isEmpty(), qPrintable(header->accessibleName() +
+                                                    QStringLiteral(":\n") + problems.join('\n')));
+        }
+        // F6 from the screen goes to the open group, where Tab goes on as from its header.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QVERIFY(window_->navigationBar()->isAncestorOf(QApplication::focusWidget()));
+        const QStringList problems = TabRound(window_.get(), Stops(window_.get()));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
     void localTaxAndRaisePages() {
         start();
         LocalTaxRaiseDialog* dialog = window_->localTaxDialog();

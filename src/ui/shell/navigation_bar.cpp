@@ -241,6 +241,11 @@ NavigationBar::NavigationBar(QWidget* parent) : QToolBox(parent) {
         // once the header's click (pressed a moment after the key) has opened it.
         new OnShortcut(b, [this] { focusOpenGroup(); });
     }
+    // Each group's page sits in a scroll area of the tool box's own. The area is a container, not
+    // a control: in the tab order it was a stop with nothing to name or do. Its items scroll
+    // themselves into view when they take the focus.
+    for (QScrollArea* area : findChildren<QScrollArea*>())
+        area->setFocusPolicy(Qt::NoFocus);
     connect(this, &QToolBox::currentChanged, this, &NavigationBar::groupChosen);
     // A group opened from the keyboard (its mnemonic, or Space on its header) takes the focus to
     // its first item, where the user's next key is meant for.
