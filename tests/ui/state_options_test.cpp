@@ -295,6 +295,37 @@ class StateOptionsTest : public QObject, ProgramFixture {
         QCOMPARE(stored("StateInfo", "staMarried"), std::string("1"));
     }
 
+    // Pointing at a rate shows its explanation below the options; the option's own tooltip must
+    // not pop up over it, and its accessible description still tells a screen reader's user.
+    void pointedRateShowsItsExplanationUncovered() {
+        start();
+        QWidget* s = pickOnWorksheet("Connecticut");
+        QVERIFY(s != nullptr);
+        QVERIFY(Activate(s->window()));
+        auto* explain = Find<QLabel>(s, "lblExplain");
+        for (int i = 0; i < 4; ++i) {
+            auto* option = Find(s, QStringLiteral("optRateSelect_%1").arg(i));
+            const QPoint at = option->rect().center();
+            QTest::mouseMove(option, at);
+            QTRY_VERIFY(!explain->text().isEmpty());
+            // The pause before a tooltip shows, as the pointer rests on the option.
+            QHelpEvent help(QEvent::ToolTip, at, option->mapToGlobal(at));
+            QApplication::sendEvent(option, &help);
+            QTest::qWait(50);
+            const QRect explanation(explain->mapToGlobal(QPoint(0, 0)), explain->size());
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() != QLatin1String("qtooltip_label") || !top->isVisible())
+                    continue;
+                QVERIFY2(!top->geometry().intersects(explanation),
+                         qPrintable(QStringLiteral("Rate %1's tooltip covers its explanation")
+                                        .arg(QChar('A' + i))));
+            }
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(option);
+            QCOMPARE(a->text(QAccessible::Description), explain->text());
+            QTest::mouseMove(s, QPoint(1, 1));
+        }
+    }
+
     void untickedConformityKeepsThe401kInStateWages() {
         run_->settings->write("StateInfo", "sta401", "Y");
         start();

@@ -538,6 +538,11 @@ bool StateOptions::eventFilter(QObject* watched, QEvent* event) {
             case QEvent::FocusOut:
                 explainRate(i, false);
                 break;
+            // Pointing shows the explanation below the options; the hint's tooltip would pop up
+            // over it. The hint stays the option's accessible description.
+            case QEvent::ToolTip:
+                if (!lblExplain_->text().isEmpty()) return true;
+                break;
             default:
                 break;
         }
