@@ -11,8 +11,8 @@
 #include "ui/startup/app_icon.h"
 #include "ui/startup/data_dir.h"
 #include "ui/startup/font_setup.h"
-#include "ui/startup/lazy_icon_style.h"
 #include "ui/startup/lazy_services.h"
+#include "ui/startup/program_style.h"
 #include "ui/widgets/controls.h"
 
 // Only the benchmarks' build of the program (bench/, quillmark-probed) measures its own start.
@@ -24,8 +24,9 @@
 int main(int argc, char* argv[]) {
     qm::ui::FontSetup fonts;
     QApplication app(argc, argv);
-    // The style's pictures are read when first drawn, so the first frame reads only those it shows.
-    QApplication::setStyle(new qm::ui::LazyIconStyle(QApplication::style()->name()));
+    // The style's pictures are read when first drawn, so the first frame reads only those it shows;
+    // its focus ring shows on the screens' greys.
+    QApplication::setStyle(new qm::ui::ProgramStyle(QApplication::style()->name()));
     QApplication::setApplicationName(QStringLiteral("Quillmark"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLMARK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.quillmark.Quillmark"));
