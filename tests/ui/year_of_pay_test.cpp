@@ -264,7 +264,9 @@ class YearOfPayTest : public QObject, ProgramFixture {
         Click(s, "cmdCalculate");
         QVERIFY(Find(s, "cmdExportCsv")->isEnabled());
 
-        run_->nextPath = run_->dir.filePath("year");
+        // The name as the save dialog gives it, with the extension it added before asking
+        // whether to replace a file.
+        run_->nextPath = run_->dir.filePath("year.csv");
         Click(s, "cmdExportCsv");
         QFile csv(run_->dir.filePath("year.csv"));
         QVERIFY(csv.open(QIODevice::ReadOnly));
@@ -298,6 +300,39 @@ class YearOfPayTest : public QObject, ProgramFixture {
         QVERIFY(out.open(QIODevice::ReadOnly));
         QVERIFY(out.readAll().startsWith("%PDF"));
         QCOMPARE(run_->messages.size(), 1);
+    }
+
+    // The file written is the name the save dialog confirmed: the dialog adds the extension
+    // before it asks whether to replace a file, so a name that has an extension of its own
+    // ("year.txt") is not given another one after the question, and "year.txt.csv" beside it is
+    // never replaced unasked.
+    void savesWriteTheNameTheDialogConfirmed_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("Export CSV") << "cmdExportCsv"
+                                    << ".csv" << QByteArray("Check,");
+        QTest::newRow("Save as PDF") << "cmdSaveAsPdf"
+                                     << ".pdf" << QByteArray("%PDF");
+    }
+    void savesWriteTheNameTheDialogConfirmed() {
+        QFETCH(QString, command);
+        QFETCH(QString, extension);
+        QFETCH(QByteArray, start);
+        YearOfPayScreen* s = weeklyChecksOf2000();
+        Click(s, "cmdCalculate");
+        const QString confirmed = run_->dir.filePath("year.txt");
+        const QString other = confirmed + extension;
+        QVERIFY(WriteFile(other, "old"));
+        run_->nextPath = confirmed;
+        Click(s, command);
+        QVERIFY2(run_->messages.isEmpty(), qPrintable(run_->messages.join('\n')));
+        QFile written(confirmed);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().startsWith(start));
+        QFile untouched(other);
+        QVERIFY(untouched.open(QIODevice::ReadOnly));
+        QCOMPARE(untouched.readAll(), QByteArray("old"));
     }
 
     void w4Line6IsUsedOnTheChecks() {

@@ -1,17 +1,13 @@
 #include "ui/screens/year_of_pay.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QComboBox>
-#include <QFile>
 #include <QHeaderView>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -21,11 +17,11 @@
 #include "calc/local_tax.h"
 #include "core/currency.h"
 #include "core/text.h"
-#include "files/safe_save.h"
 #include "files/saved_inputs.h"
 #include "files/year_inputs.h"
 #include "settings/settings_keys.h"
 #include "states/state_framework.h"
+#include "ui/dialogs/page_output.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/engine_text.h"
@@ -589,19 +585,14 @@ void YearOfPayScreen::placeTableAndChart() {
 void YearOfPayScreen::exportCsv() {
     if (!year_) return;
     const QString title = tr("Export the Year as CSV");
-    QString path = session_.chooseSavePath(this, title, QStringLiteral("CSV (*.csv)"));
+    // The name as the dialog gave it: it adds ".csv" itself before asking whether to replace a
+    // file, and adding anything after that would write over a file unasked.
+    const QString path = session_.chooseSavePath(this, title, QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty()) return;
-    if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) path += QStringLiteral(".csv");
     std::string text;
     AppendYearCsv(text, *year_);
-    // Written beside the old file, synced to the disk and put in its place only when complete.
-    // (QSaveFile's commit() can report a write that failed in its buffer as done.)
-    const QString failure =
-        QString::fromStdString(SaveWholeFile(QFile::encodeName(path).toStdString(), text));
-    if (!failure.isEmpty())
-        session_.tellUser(
-            this, title,
-            tr("The table was not saved to %1: %2.").arg(ShownInMessage(path), failure));
+    SaveWholeFileOrTell(this, session_, title, path, text,
+                        tr("The table was not saved to %1: %2."));
 }
 
 bool YearOfPayScreen::drawOn(QPagedPaintDevice& device) {
@@ -680,46 +671,22 @@ bool YearOfPayScreen::drawOn(QPagedPaintDevice& device) {
     return painter.end();
 }
 
+PageOutput YearOfPayScreen::pageOutput() {
+    return {.draw = [this](QPagedPaintDevice& device) { return drawOn(device); },
+            .printTitle = tr("Print the Year of Pay"),
+            .printFailed = tr("The year could not be printed on %1."),
+            .pdfTitle = tr("Save the Year as PDF"),
+            .documentTitle = tr("Year of Pay"),
+            .notDrawn = tr("the year could not be drawn"),
+            .notSaved = tr("The year was not saved to %1: %2.")};
+}
+
 void YearOfPayScreen::print() {
-    if (!year_) return;
-    // Print support is loaded with the printing module on the first print, not at start.
-    QString where;
-    const QString title = tr("Print the Year of Pay");
-    const PrintOutcome outcome = PrintPicture(
-        this, title, choosePrinter, [this](QPagedPaintDevice& device) { return drawOn(device); },
-        where);
-    const QString problem =
-        PrintProblem(outcome, where, tr("The year could not be printed on %1."));
-    if (!problem.isEmpty()) session_.tellUser(this, title, problem);
+    if (year_) PrintPages(this, session_, choosePrinter, pageOutput());
 }
 
 void YearOfPayScreen::saveAsPdf() {
-    if (!year_) return;
-    const QString title = tr("Save the Year as PDF");
-    QString path = session_.chooseSavePath(this, title, QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty()) return;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
-    // Drawn in memory, then written as the table is: a full disk keeps the old file.
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    QString failure;
-    {
-        QPdfWriter writer(&pdf);
-        writer.setPageSize(QPageSize(QPageSize::Letter));
-        writer.setResolution(300);
-        writer.setTitle(tr("Year of Pay"));
-        if (!drawOn(writer)) failure = tr("the year could not be drawn");
-    }
-    if (failure.isEmpty()) {
-        const QByteArray& bytes = pdf.data();
-        failure = QString::fromStdString(SaveWholeFile(
-            QFile::encodeName(path).toStdString(),
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
-    }
-    if (!failure.isEmpty())
-        session_.tellUser(
-            this, title,
-            tr("The year was not saved to %1: %2.").arg(ShownInMessage(path), failure));
+    if (year_) SavePagesAsPdf(this, session_, pageOutput());
 }
 
 }  // namespace qm::ui

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "calc/year_of_pay.h"
+#include "ui/dialogs/page_output.h"
 #include "ui/startup/lazy_services.h"
 
 class QAction;
@@ -61,6 +62,8 @@ class YearOfPayScreen : public QWidget {
     void exportCsv();
     void print();
     void saveAsPdf();
+    // What print and Save as PDF draw and say.
+    PageOutput pageOutput();
     void placeTableAndChart();
     QString frequencyName() const;
 

@@ -1,18 +1,16 @@
 #include "ui/screens/w4/w4_certificate.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDate>
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,8 +18,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "files/safe_save.h"
 #include "settings/settings_keys.h"
+#include "ui/dialogs/page_output.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/screen_builder.h"
@@ -461,47 +459,22 @@ bool W4Certificate::drawOn(QPagedPaintDevice& device) {
     return drawn;
 }
 
+PageOutput W4Certificate::pageOutput() {
+    return {.draw = [this](QPagedPaintDevice& device) { return drawOn(device); },
+            .printTitle = tr("Print Form W-4"),
+            .printFailed = tr("The form could not be printed on %1."),
+            .pdfTitle = tr("Save Form W-4 as PDF"),
+            .documentTitle = windowTitle(),
+            .notDrawn = tr("the form could not be drawn"),
+            .notSaved = tr("The form was not saved to %1: %2.")};
+}
+
 void W4Certificate::print() {
-    // Print support is loaded with the printing module on the first print, not at start.
-    QString where;
-    const QString title = tr("Print Form W-4");
-    const PrintOutcome outcome = PrintPicture(
-        this, title, choosePrinter, [this](QPagedPaintDevice& device) { return drawOn(device); },
-        where);
-    const QString problem =
-        PrintProblem(outcome, where, tr("The form could not be printed on %1."));
-    if (!problem.isEmpty()) session_.tellUser(this, title, problem);
+    PrintPages(this, session_, choosePrinter, pageOutput());
 }
 
 void W4Certificate::saveAsPdf() {
-    // The name the user confirmed, as the dialog gave it (it adds ".pdf" itself before asking
-    // whether to replace a file): adding anything after that would write over a file unasked.
-    const QString path =
-        session_.chooseSavePath(this, tr("Save Form W-4 as PDF"), QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty()) return;
-    // Drawn in memory, then written beside the old file, synced to the disk and put in its place
-    // only when complete: a full disk keeps the old file. (QSaveFile's commit() can report a write
-    // that failed in its buffer as done.)
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    QString failure;
-    {
-        QPdfWriter writer(&pdf);
-        writer.setPageSize(QPageSize(QPageSize::Letter));
-        writer.setResolution(300);
-        writer.setTitle(windowTitle());
-        if (!drawOn(writer)) failure = tr("the form could not be drawn");
-    }
-    if (failure.isEmpty()) {
-        const QByteArray& bytes = pdf.data();
-        failure = QString::fromStdString(SaveWholeFile(
-            QFile::encodeName(path).toStdString(),
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
-    }
-    if (!failure.isEmpty())
-        session_.tellUser(
-            this, tr("Save Form W-4 as PDF"),
-            tr("The form was not saved to %1: %2.").arg(ShownInMessage(path), failure));
+    SavePagesAsPdf(this, session_, pageOutput());
 }
 
 void W4Certificate::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/currency.h"
+#include "ui/dialogs/page_output.h"
 #include "ui/startup/lazy_services.h"
 
 class QLabel;
@@ -51,6 +52,8 @@ class W4Certificate : public QWidget {
     W4Certificate(Session& session, QWidget* parent);
     void build();
     void fill();
+    // What print and Save as PDF draw and say.
+    PageOutput pageOutput();
 
     Session& session_;
     QLineEdit* txtName_ = nullptr;
