@@ -18,21 +18,37 @@ class SaveDialogTest : public QObject {
     Q_OBJECT
 
   private slots:
-    // Typing "w4" beside an existing w4.pdf asks before replacing it, and "No" keeps the dialog
-    // open with nothing chosen.
+    // Each kind of file the program saves: typing "w4" beside an existing w4.pdf (year.csv,
+    // stub.pay) asks before replacing it, and "No" keeps the dialog open with nothing chosen.
+    void typedNameWithoutExtensionAsksBeforeReplacing_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("existing");
+        QTest::newRow("PDF") << "PDF (*.pdf)"
+                             << "w4"
+                             << "w4.pdf";
+        QTest::newRow("CSV") << "CSV (*.csv)"
+                             << "year"
+                             << "year.csv";
+        QTest::newRow("pay stub") << "Pay (*.pay)"
+                                  << "stub"
+                                  << "stub.pay";
+    }
     void typedNameWithoutExtensionAsksBeforeReplacing() {
+        QFETCH(QString, filter);
+        QFETCH(QString, typed);
+        QFETCH(QString, existing);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        QVERIFY(WriteFile(dir.filePath("w4.pdf"), "old"));
-        QFileDialog dialog(nullptr, QStringLiteral("Save Form W-4 as PDF"), dir.path(),
-                           QStringLiteral("PDF (*.pdf)"));
+        QVERIFY(WriteFile(dir.filePath(existing), "old"));
+        QFileDialog dialog(nullptr, QStringLiteral("Save"), dir.path(), filter);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
-        PrepareSaveDialog(dialog, QStringLiteral("PDF (*.pdf)"));
+        PrepareSaveDialog(dialog, filter);
         dialog.open();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY(name != nullptr);
-        QTest::keyClicks(name, QStringLiteral("w4"));
+        QTest::keyClicks(name, typed);
 
         // The question is a modal box of its own: answered "No" from a timer, which also gives
         // up after a few seconds so that a box never seen cannot hang the test.
@@ -54,7 +70,7 @@ class SaveDialogTest : public QObject {
         answer.start();
         QTest::keyClick(name, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty() || !answer.isActive(), 6000);
-        QVERIFY2(asked.contains(QStringLiteral("w4.pdf")), qPrintable(asked));
+        QVERIFY2(asked.contains(existing), qPrintable(asked));
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.result(), 0);
         dialog.reject();
