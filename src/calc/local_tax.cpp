@@ -1,5 +1,7 @@
 #include "calc/local_tax.h"
 
+#include <algorithm>
+
 #include "core/currency.h"
 #include "core/text.h"
 
@@ -17,26 +19,32 @@ double LocalTaxRateOf(std::string_view percentText, double previousRate) {
 
 std::int16_t LocalTaxBaseOnCalculate(const LocalTaxBoxes& boxes, std::int16_t current) {
     std::int16_t base = current;
-    if (boxes[0]) base = kLocalBaseGross;
-    if (boxes[1]) base = kLocalBaseGrossLess401k;
-    if (boxes[2]) base = kLocalBaseGrossLessPreTax;
-    if (boxes[1] && boxes[2]) base = kLocalBaseGrossLess401kPreTax;
+    if (boxes[kBoxGrossOnly]) base = kLocalBaseGross;
+    if (boxes[kBoxLess401k]) base = kLocalBaseGrossLess401k;
+    if (boxes[kBoxLessPreTax]) base = kLocalBaseGrossLessPreTax;
+    if (boxes[kBoxLess401k] && boxes[kBoxLessPreTax]) base = kLocalBaseGrossLess401kPreTax;
     return base;
 }
 
 std::int16_t LocalTaxBaseOnOk(const LocalTaxBoxes& boxes, std::int16_t current) {
     std::int16_t base = current;
-    if (boxes[0]) base = kLocalBaseGross;
-    if (boxes[3]) base = kLocalBaseGrossLessStateDeps;
-    if (boxes[1]) base = kLocalBaseGrossLess401k;
-    if (boxes[2]) base = kLocalBaseGrossLessPreTax;
-    if (boxes[1] && boxes[2]) base = kLocalBaseGrossLess401kPreTax;
+    if (boxes[kBoxGrossOnly]) base = kLocalBaseGross;
+    if (boxes[kBoxLessStateDeps]) base = kLocalBaseGrossLessStateDeps;
+    if (boxes[kBoxLess401k]) base = kLocalBaseGrossLess401k;
+    if (boxes[kBoxLessPreTax]) base = kLocalBaseGrossLessPreTax;
+    if (boxes[kBoxLess401k] && boxes[kBoxLessPreTax]) base = kLocalBaseGrossLess401kPreTax;
     return base;
+}
+
+std::int16_t LocalTaxBaseOfPage(const LocalTaxBoxes& boxes, std::int16_t current) {
+    const bool anyTicked =
+        std::any_of(boxes.begin(), boxes.end(), [](bool ticked) { return ticked; });
+    return anyTicked ? LocalTaxBaseOnCalculate(boxes, current) : std::int16_t{kLocalBaseNone};
 }
 
 void ReadLocalTaxEntries(PayRecord& rec, const LocalTaxEntries& entries) {
     rec.LocalTaxRate = LocalTaxRateOf(entries.percent, rec.LocalTaxRate);
-    rec.LocalTaxBase = LocalTaxBaseOnCalculate(entries.boxes, rec.LocalTaxBase);
+    rec.LocalTaxBase = LocalTaxBaseOfPage(entries.boxes, rec.LocalTaxBase);
 }
 
 void LocalTaxCalc(PayRecord& rec, StepLog& log) {

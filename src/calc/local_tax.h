@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,9 +21,16 @@ enum LocalTaxBaseCode : std::int16_t {
     kLocalBaseGrossLessStateDeps = 5,   // GrossPay - StateExemptionAmount
 };
 
-// The four wage-base check boxes of the local tax page, in their order: gross only, less 401k,
-// less pre-tax, less the state deps deduction.
-using LocalTaxBoxes = std::array<bool, 4>;
+// The four wage-base check boxes of the local tax page, by their places in LocalTaxBoxes.
+enum LocalTaxBox : std::size_t {
+    kBoxGrossOnly = 0,
+    kBoxLess401k = 1,
+    kBoxLessPreTax = 2,
+    kBoxLessStateDeps = 3,
+    kLocalTaxBoxCount
+};
+// Which of them are ticked.
+using LocalTaxBoxes = std::array<bool, kLocalTaxBoxCount>;
 
 // The local tax page of the local tax and raise dialog: the percent box and the four boxes.
 struct LocalTaxEntries {
@@ -42,6 +50,10 @@ std::int16_t LocalTaxBaseOnCalculate(const LocalTaxBoxes& boxes, std::int16_t cu
 // The wage base as the dialog's OK reads the boxes: the deps box is read after the first one and
 // before the 401(k) and pre-tax boxes.
 std::int16_t LocalTaxBaseOnOk(const LocalTaxBoxes& boxes, std::int16_t current);
+
+// The wage base Calculate takes from the local tax page: with no box ticked there is none,
+// whatever base an earlier OK chose; otherwise as LocalTaxBaseOnCalculate.
+std::int16_t LocalTaxBaseOfPage(const LocalTaxBoxes& boxes, std::int16_t current);
 
 // How the Calculate button reads the local tax page into LocalTaxRate and LocalTaxBase.
 void ReadLocalTaxEntries(PayRecord& rec, const LocalTaxEntries& entries);

@@ -120,6 +120,27 @@ std::optional<Currency> GrossForCheck(const ParsedRequest& request, Currency wan
                          wanted);
 }
 
+std::optional<Currency> GrossForCheck(const PayRecord& rec, const WorksheetValues& boxes,
+                                      const LocalTaxEntries& localTax,
+                                      const StateConformity& conformity, Currency wanted) {
+    return GrossForCheck(
+        [&](Currency gross) -> std::optional<Currency> {
+            PayRecord tried = rec;
+            WorksheetValues values = boxes;
+            values.income = gross;
+            WorksheetWork work;
+            StepLog log;
+            PressCalculate(tried, values, &localTax, CalcEnv{conformity, work, log});
+            if (log.failures != 0) return std::nullopt;
+            try {
+                return CheckAmount(tried);
+            } catch (const MoneyOverflow&) {
+                return std::nullopt;
+            }
+        },
+        wanted);
+}
+
 std::optional<Currency> GrossForCheck(const CheckAmountAt& checkAmountAt, Currency wanted) {
     const auto reaches = [&](Currency gross) {
         const auto net = checkAmountAt(gross);

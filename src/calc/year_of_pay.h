@@ -74,6 +74,12 @@ std::optional<Currency> GrossForCheck(const ParsedRequest& request, Currency wan
 using CheckAmountAt = std::function<std::optional<Currency>(Currency gross)>;
 std::optional<Currency> GrossForCheck(const CheckAmountAt& checkAmountAt, Currency wanted);
 
+// The same search over one worksheet as it stands: each gross tried is a press of Calculate on a
+// copy of rec, with the other boxes' values and the local tax page as they are.
+std::optional<Currency> GrossForCheck(const PayRecord& rec, const WorksheetValues& boxes,
+                                      const LocalTaxEntries& localTax,
+                                      const StateConformity& conformity, Currency wanted);
+
 // The check amount of the request with the gross pay given; nothing when the amounts leave the
 // money range.
 std::optional<Currency> CheckAmountFor(ParsedRequest request, Currency gross);

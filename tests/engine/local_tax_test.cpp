@@ -135,5 +135,24 @@ TEST(LocalTax, BaseFiveFromTheDialogStandsWhenCalculateReadsNoOtherBox) {
     EXPECT_EQ(s.rec.LocalTaxBase, 1);
 }
 
+// Calculate with no box ticked takes no local tax, whatever wage base an earlier OK chose; any
+// ticked box (the deps box alone too) keeps reading as before.
+TEST(LocalTax, NoBoxTickedIsNoWageBase) {
+    EXPECT_EQ(LocalTaxBaseOfPage({}, kLocalBaseGrossLessStateDeps), kLocalBaseNone);
+    EXPECT_EQ(LocalTaxBaseOfPage({false, false, false, true}, kLocalBaseGrossLessStateDeps),
+              kLocalBaseGrossLessStateDeps);
+    EXPECT_EQ(LocalTaxBaseOfPage({false, true, false, false}, kLocalBaseNone),
+              kLocalBaseGrossLess401k);
+
+    WorksheetSession s;
+    s.rec.LocalTaxBase = kLocalBaseGross;
+    WorksheetInputs in;
+    in.income = "1000";
+    const LocalTaxEntries none{"1", {}};
+    s.press(in, &none);
+    EXPECT_EQ(s.rec.LocalTaxBase, kLocalBaseNone);
+    EXPECT_TRUE(s.rec.LocalTax.isZero());
+}
+
 }  // namespace
 }  // namespace qm

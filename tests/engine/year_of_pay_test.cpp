@@ -276,6 +276,32 @@ TEST(GrossForCheck, WorkedExampleAndTheEnds) {
     ExpectGrossFor(r, 1000_usd);
 }
 
+// The search over a worksheet as it stands gives what the search over the same request gives; the
+// record it starts from is left as it was, and each gross tried reads the local tax page afresh.
+TEST(GrossForCheck, OverTheWorksheetAsItStands) {
+    PayRecord rec;
+    rec.FilingStatus = 1;  // single
+    rec.PayFrequency = kWeekly;
+    rec.LocalTaxBase = 5;  // an earlier OK's wage base, which no ticked box keeps
+    WorksheetValues boxes;
+    boxes.exemptions = 1;
+    const LocalTaxEntries noBox{"2", {}};
+    const StateConformity conformity;
+    EXPECT_EQ(GrossForCheck(rec, boxes, noBox, conformity, 402.19_usd), 500_usd);
+    EXPECT_EQ(GrossForCheck(rec, boxes, noBox, conformity, 402.20_usd), 500.01_usd);
+    EXPECT_FALSE(GrossForCheck(rec, boxes, noBox, conformity, kMostGrossSearched));
+    EXPECT_EQ(rec.LocalTaxBase, 5);
+    EXPECT_TRUE(rec.GrossPay.isZero());
+
+    // 2% of the gross as local tax: the same gross as the request with that local tax finds.
+    const LocalTaxEntries grossOnly{"2", {true, false, false, false}};
+    ParsedRequest r = YearRequest(0_usd);
+    r.localRate = 2;
+    r.localBase = kLocalBaseGross;
+    EXPECT_EQ(GrossForCheck(rec, boxes, grossOnly, conformity, 402.19_usd),
+              GrossForCheck(r, 402.19_usd));
+}
+
 // The gross pays where a state's check amount bends: a bracket of the state or of the federal
 // tables begins near there. Found from the check amount alone, so every state is treated alike
 // whatever the form of its tables.

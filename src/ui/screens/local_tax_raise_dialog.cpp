@@ -123,8 +123,8 @@ LocalTaxRaiseDialog::LocalTaxRaiseDialog(Session& session)
     setAccessibleName(windowTitle());
     connect(&session_, &Session::localTaxChanged, this, [this] {
         txtTaxPerCnt_->setText(Q(session_.localTax.percent));
-        for (int i = 0; i < 4; ++i)
-            chkAddGross_[i]->setChecked(session_.localTax.boxes[i]);
+        for (std::size_t box = 0; box < kLocalTaxBoxCount; ++box)
+            chkAddGross_[box]->setChecked(session_.localTax.boxes[box]);
     });
 }
 
@@ -162,33 +162,34 @@ void LocalTaxRaiseDialog::buildLocalTaxPage(QWidget* page) {
                             "Select the option(s) below that apply.  If you are in doubt, check "
                             "with your finance or payroll office."),
                       1, 0);
-    const QString captions[4] = {"Gross pay only.", "Gross less 401k.",
-                                 "Gross less pre-tax amount.", "Gross pay less Deps Deduction."};
-    // Top to bottom the boxes read 0, 3, 1, 2.
-    const int rowOf[4] = {2, 4, 5, 3};
-    for (int i = 0; i < 4; ++i) {
-        auto* box = new QCheckBox(captions[i], page);
-        Describe(box, QStringLiteral("chkAddGross_%1").arg(i), captions[i]);
+    const QString captions[kLocalTaxBoxCount] = {"Gross pay only.", "Gross less 401k.",
+                                                 "Gross less pre-tax amount.",
+                                                 "Gross pay less Deps Deduction."};
+    // The boxes as they stand on the page (and take the focus), top to bottom, from row 2.
+    constexpr LocalTaxBox kTopToBottom[] = {kBoxGrossOnly, kBoxLessStateDeps, kBoxLess401k,
+                                            kBoxLessPreTax};
+    int boxRow = 2;
+    QWidget* before = txtTaxPerCnt_;
+    for (const LocalTaxBox which : kTopToBottom) {
+        auto* box = new QCheckBox(captions[which], page);
+        Describe(box, QStringLiteral("chkAddGross_%1").arg(which), captions[which]);
         hover->watch(box);
-        box->setChecked(session_.localTax.boxes[i]);
-        connect(box, &QCheckBox::toggled, this, [this, i](bool ticked) {
-            session_.localTax.boxes[i] = ticked;
-            coupleBoxes(i, ticked);
+        box->setChecked(session_.localTax.boxes[which]);
+        connect(box, &QCheckBox::toggled, this, [this, which](bool ticked) {
+            session_.localTax.boxes[which] = ticked;
+            coupleBoxes(which, ticked);
         });
-        layout->addWidget(box, rowOf[i], 0);
-        chkAddGross_[i] = box;
+        layout->addWidget(box, boxRow++, 0);
+        setTabOrder(before, box);
+        before = box;
+        chkAddGross_[which] = box;
     }
     auto* ok = new QPushButton(tr("OK"), page);
     Describe(ok, "cmdExit_0", "OK", "Keep the local tax percentage and wage base.");
     hover->watch(ok);
     connect(ok, &QPushButton::clicked, this, &LocalTaxRaiseDialog::acceptLocalTax);
-    layout->addWidget(ok, 6, 0, Qt::AlignRight);
-
-    setTabOrder(txtTaxPerCnt_, chkAddGross_[0]);
-    setTabOrder(chkAddGross_[0], chkAddGross_[3]);
-    setTabOrder(chkAddGross_[3], chkAddGross_[1]);
-    setTabOrder(chkAddGross_[1], chkAddGross_[2]);
-    setTabOrder(chkAddGross_[2], ok);
+    layout->addWidget(ok, boxRow, 0, Qt::AlignRight);
+    setTabOrder(before, ok);
 }
 
 void LocalTaxRaiseDialog::buildRaisePage(QWidget* page) {
@@ -200,15 +201,15 @@ void LocalTaxRaiseDialog::buildRaisePage(QWidget* page) {
 
     auto* hand = new QLabel(QStringLiteral("\u261E"), page);
     Describe(hand, "imgHand", QString(), QString());
-    txtRaise_[0] = DialogBox(page, "txtRaise_0",
-                             "Enter the percentage of the raise you are expecting.", selectAll);
-    txtRaise_[0]->setMaximumWidth(TwipsGrid::For(font()).x(900));
+    txtRaise_[kRaisePercentBox] = DialogBox(
+        page, "txtRaise_0", "Enter the percentage of the raise you are expecting.", selectAll);
+    txtRaise_[kRaisePercentBox]->setMaximumWidth(TwipsGrid::For(font()).x(900));
     auto* lblRaise =
         Label(page, "lblRaise", "Enter the percentage of the raise you are expecting.");
-    lblRaise->setBuddy(txtRaise_[0]);
+    lblRaise->setBuddy(txtRaise_[kRaisePercentBox]);
     auto* top = new QHBoxLayout;
     top->addWidget(hand);
-    top->addWidget(txtRaise_[0]);
+    top->addWidget(txtRaise_[kRaisePercentBox]);
     top->addWidget(lblRaise, 1);
     layout->addLayout(top, 0, 0, 1, 3);
     layout->addWidget(Label(page, "lblRaiseInst",
@@ -226,15 +227,15 @@ void LocalTaxRaiseDialog::buildRaisePage(QWidget* page) {
     QPalette p = lblOldShow_->palette();
     p.setColor(QPalette::Base, kEntryBackground);
     lblOldShow_->setPalette(p);
-    txtRaise_[1] = DialogBox(page, "txtRaise_1", "New", selectAll);
-    txtRaise_[1]->setAlignment(Qt::AlignCenter);
+    txtRaise_[kNewWageBox] = DialogBox(page, "txtRaise_1", "New", selectAll);
+    txtRaise_[kNewWageBox]->setAlignment(Qt::AlignCenter);
     layout->addWidget(lblOldShow_, 4, 0);
-    layout->addWidget(txtRaise_[1], 4, 1);
+    layout->addWidget(txtRaise_[kNewWageBox], 4, 1);
     auto* lblOld = Label(page, "lblOld", "Old");
     lblOld->setBuddy(lblOldShow_);
     layout->addWidget(lblOld, 5, 0, Qt::AlignHCenter);
     auto* lblNew = Label(page, "lblNew", "New");
-    lblNew->setBuddy(txtRaise_[1]);
+    lblNew->setBuddy(txtRaise_[kNewWageBox]);
     layout->addWidget(lblNew, 5, 1, Qt::AlignHCenter);
 
     auto* ok = new QPushButton(tr("OK"), page);
@@ -257,9 +258,9 @@ void LocalTaxRaiseDialog::buildRaisePage(QWidget* page) {
     layout->addWidget(txtWantedCheck_, 7, 0, 1, 2);
     layout->addWidget(find, 7, 2, Qt::AlignRight);
 
-    setTabOrder(txtRaise_[0], lblOldShow_);
-    setTabOrder(lblOldShow_, txtRaise_[1]);
-    setTabOrder(txtRaise_[1], ok);
+    setTabOrder(txtRaise_[kRaisePercentBox], lblOldShow_);
+    setTabOrder(lblOldShow_, txtRaise_[kNewWageBox]);
+    setTabOrder(txtRaise_[kNewWageBox], ok);
     setTabOrder(ok, txtWantedCheck_);
     setTabOrder(txtWantedCheck_, find);
 }
@@ -282,8 +283,8 @@ void LocalTaxRaiseDialog::showRaisePage(std::optional<Currency> presentWage) {
     show();
     raise();
     activateWindow();
-    txtRaise_[0]->setFocus(Qt::OtherFocusReason);
-    txtRaise_[0]->selectAll();
+    txtRaise_[kRaisePercentBox]->setFocus(Qt::OtherFocusReason);
+    txtRaise_[kRaisePercentBox]->selectAll();
 }
 
 void LocalTaxRaiseDialog::showAppliedPercent() {
@@ -295,23 +296,24 @@ void LocalTaxRaiseDialog::showAppliedPercent() {
     lblPercentApplied_->setAccessibleName(lblPercentApplied_->text());
 }
 
-void LocalTaxRaiseDialog::coupleBoxes(int index, bool ticked) {
+// Gross only excludes the two boxes that take something from the gross, and they exclude it.
+void LocalTaxRaiseDialog::coupleBoxes(LocalTaxBox box, bool ticked) {
     if (!ticked) return;
-    if (index == 0) {
-        chkAddGross_[1]->setChecked(false);
-        chkAddGross_[2]->setChecked(false);
-    } else if (index == 1 || index == 2) {
-        chkAddGross_[0]->setChecked(false);
+    if (box == kBoxGrossOnly) {
+        chkAddGross_[kBoxLess401k]->setChecked(false);
+        chkAddGross_[kBoxLessPreTax]->setChecked(false);
+    } else if (box == kBoxLess401k || box == kBoxLessPreTax) {
+        chkAddGross_[kBoxGrossOnly]->setChecked(false);
     }
 }
 
 void LocalTaxRaiseDialog::acceptLocalTax() {
     PayRecord& rec = session_.record();
     // The rate as the Calculate button reads it; the wage base in this dialog's own order.
-    ReadLocalTaxEntries(rec, LocalTaxEntries{S(txtTaxPerCnt_->text()), {}});
+    rec.LocalTaxRate = LocalTaxRateOf(S(txtTaxPerCnt_->text()), rec.LocalTaxRate);
     LocalTaxBoxes boxes{};
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        boxes[i] = chkAddGross_[i]->isChecked();
+    for (std::size_t box = 0; box < kLocalTaxBoxCount; ++box)
+        boxes[box] = chkAddGross_[box]->isChecked();
     // No box ticked: no wage base, so no local tax.
     rec.LocalTaxBase = LocalTaxBaseOnOk(boxes, kLocalBaseNone);
     hide();
@@ -319,14 +321,14 @@ void LocalTaxRaiseDialog::acceptLocalTax() {
 
 void LocalTaxRaiseDialog::acceptRaise() {
     RaiseEntries raise;
-    raise.percent = S(txtRaise_[0]->text());
-    raise.newWage = S(txtRaise_[1]->text());
+    raise.percent = S(txtRaise_[kRaisePercentBox]->text());
+    raise.newWage = S(txtRaise_[kNewWageBox]->text());
     raise.oldWage = ParseMoney(S(lblOldShow_->text()));
     // The boxes show the raise as it is read (a percentage as its fraction, the new wage worked
     // out from Old); those need neither hours nor gross pay, which the worksheet adds.
     const RaiseResult read = ApplyRaise(raise);
-    txtRaise_[0]->setText(Q(read.percent));
-    txtRaise_[1]->setText(Q(read.newWage));
+    txtRaise_[kRaisePercentBox]->setText(Q(read.percent));
+    txtRaise_[kNewWageBox]->setText(Q(read.newWage));
     emit raiseAccepted(raise);
     hide();
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "calc/local_tax.h"
 #include "calc/pipeline.h"
 #include "core/currency.h"
 #include "core/pay_raise.h"
@@ -46,7 +47,7 @@ class LocalTaxRaiseDialog : public QDialog {
   private:
     void buildLocalTaxPage(QWidget* page);
     void buildRaisePage(QWidget* page);
-    void coupleBoxes(int index, bool ticked);
+    void coupleBoxes(LocalTaxBox box, bool ticked);
     void showAppliedPercent();
     void acceptLocalTax();
     void acceptRaise();
@@ -59,8 +60,10 @@ class LocalTaxRaiseDialog : public QDialog {
     QWidget* pnlRaise_ = nullptr;
     QLineEdit* txtTaxPerCnt_ = nullptr;
     QLabel* lblPercentApplied_ = nullptr;
-    std::array<QCheckBox*, 4> chkAddGross_{};
-    std::array<QLineEdit*, 2> txtRaise_{};
+    std::array<QCheckBox*, kLocalTaxBoxCount> chkAddGross_{};  // by LocalTaxBox
+    // The raise page's two boxes: the raise as a percentage, or the new hourly wage.
+    enum RaiseBox : std::size_t { kRaisePercentBox = 0, kNewWageBox = 1, kRaiseBoxes };
+    std::array<QLineEdit*, kRaiseBoxes> txtRaise_{};
     QLineEdit* lblOldShow_ = nullptr;
     QLineEdit* txtWantedCheck_ = nullptr;
 };

@@ -598,9 +598,6 @@ void MainWorksheet::fitDisplay() {
 void MainWorksheet::calculate() {
     PayRecord& rec = session_.record();
     const LocalTaxEntries& entries = session_.localTax;
-    // No wage-base box ticked is no local tax, whatever base an earlier OK chose.
-    if (std::none_of(entries.boxes.begin(), entries.boxes.end(), [](bool b) { return b; }))
-        rec.LocalTaxBase = 0;
     StepLog log;
     PressCalculate(rec, inputs(), &entries,
                    CalcEnv{ReadStateConformity(session_.settings()), work_, log});
@@ -622,35 +619,11 @@ void MainWorksheet::calculate() {
     showStub();
 }
 
-std::optional<Currency> MainWorksheet::grossForCheck(Currency wanted) const {
-    const PayRecord start = session_.record();
-    const LocalTaxEntries entries = session_.localTax;
-    const bool anyBox =
-        std::any_of(entries.boxes.begin(), entries.boxes.end(), [](bool ticked) { return ticked; });
-    const StateConformity conformity = ReadStateConformity(session_.settings());
-    const WorksheetValues boxes = ReadBoxes(inputs());
-    // Each gross tried is a press of Calculate on a copy of the record as it is now.
-    return GrossForCheck(
-        [&](Currency gross) -> std::optional<Currency> {
-            PayRecord rec = start;
-            if (!anyBox) rec.LocalTaxBase = 0;
-            WorksheetValues values = boxes;
-            values.income = gross;
-            WorksheetWork work;
-            StepLog log;
-            PressCalculate(rec, values, &entries, CalcEnv{conformity, work, log});
-            if (log.failures != 0) return std::nullopt;
-            try {
-                return CheckAmount(rec);
-            } catch (const MoneyOverflow&) {
-                return std::nullopt;
-            }
-        },
-        wanted);
-}
-
 void MainWorksheet::takeGrossForCheck(Currency wanted) {
-    const std::optional<Currency> gross = grossForCheck(wanted);
+    // Every gross tried is a press of Calculate on a copy of the record as it is now.
+    const std::optional<Currency> gross =
+        GrossForCheck(session_.record(), ReadBoxes(inputs()), session_.localTax,
+                      ReadStateConformity(session_.settings()), wanted);
     if (!gross) {
         session_.tellUser(
             this, tr("Gross for a check of..."),

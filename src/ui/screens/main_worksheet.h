@@ -95,8 +95,6 @@ class MainWorksheet : public QWidget {
     void fitDisplay();
     void setDisplayFont(const QFont& font);
     void showOpenedStub(bool opened);
-    // The smallest gross pay whose check is at least `wanted` (what Calculate would give).
-    std::optional<Currency> grossForCheck(Currency wanted) const;
     std::optional<QByteArray> stubBytes(const QString& text, const QString& title);
 
     void calculate();

@@ -279,9 +279,7 @@ ParsedRequest RequestFromSession(Session& session, const WorksheetValues& boxes,
     r.staPreTax = session.settings().read(keys::kConformityPreTax);
     // The local tax as Calculate reads the dialog's entries: no wage-base box ticked is none.
     const LocalTaxEntries& entries = session.localTax;
-    const bool anyBox =
-        std::any_of(entries.boxes.begin(), entries.boxes.end(), [](bool ticked) { return ticked; });
-    r.localBase = anyBox ? LocalTaxBaseOnCalculate(entries.boxes, rec.LocalTaxBase) : 0;
+    r.localBase = LocalTaxBaseOfPage(entries.boxes, rec.LocalTaxBase);
     // The percent as typed: the calculation applies the percent rule once, as Calculate does.
     r.localRate =
         IsBlank(entries.percent) ? 0.0 : ParseNumber(entries.percent).value_or(rec.LocalTaxRate);
