@@ -412,6 +412,10 @@ void MainWorksheet::buildControls() {
     });
 
     txtFontSize_->setText(QStringLiteral("8"));
+    // Each text the boxes may show, whole in the font in use: the lists' items, a font size of
+    // two figures. (fitDisplayToStub below makes the screen hold them.)
+    WidenToShow(cboExemptions_);
+    WidenToShow(txtFontSize_, {QStringLiteral("88")});
     rtfDisplay_->document()->setDocumentMargin(2);
     setDisplayFont(ScreenFont(8.5));
     fitDisplayToStub();

@@ -227,6 +227,15 @@ constexpr ControlRow kControls[] = {
      .hint = "Save the table and picture as a PDF file."},
 };
 
+// The year's last check, and where social security stops as the year's figure says it.
+constexpr int kMostChecks = 52;
+QString BaseReachedText(int baseReachedIn, int checks) {
+    if (baseReachedIn == kBaseReachedBefore) return YearOfPayScreen::tr("before the first check");
+    if (baseReachedIn == kBaseNeverReached)
+        return YearOfPayScreen::tr("never: the base is not reached");
+    return YearOfPayScreen::tr("in check %1 of %2").arg(baseReachedIn).arg(checks);
+}
+
 constexpr int kTableTop = 3150;
 constexpr int kMargin = 120;
 
@@ -321,6 +330,13 @@ void YearOfPayScreen::buildControls() {
     for (const StateEntry& state : StateList())
         cboState_->addItem(
             QString::fromUtf8(state.caption.data(), static_cast<qsizetype>(state.caption.size())));
+    // Each text the boxes may show, whole in the font in use.
+    WidenToShow(cboExemptions_);
+    WidenToShow(txtBaseReached_,
+                {tr("Press Calculate"), BaseReachedText(kBaseReachedBefore, kMostChecks),
+                 BaseReachedText(kBaseNeverReached, kMostChecks),
+                 BaseReachedText(kMostChecks, kMostChecks)});
+    HoldControls(this);
 
     grdChecks_ = new QTableWidget(0, static_cast<int>(Headings().size()), this);
     Describe(grdChecks_, QStringLiteral("grdChecks"), tr("Checks of the year"),
@@ -495,13 +511,8 @@ void YearOfPayScreen::showYear() {
     txtYearGross_->setText(Money(year_->total.grossPay));
     txtYearSocialSecurity_->setText(Money(year_->total.socialSecurityTax));
     txtYearNet_->setText(Money(year_->total.checkAmount));
-    const int checks = static_cast<int>(year_->checks.size());
-    if (year_->baseReachedIn == kBaseReachedBefore)
-        txtBaseReached_->setText(tr("before the first check"));
-    else if (year_->baseReachedIn == kBaseNeverReached)
-        txtBaseReached_->setText(tr("never: the base is not reached"));
-    else
-        txtBaseReached_->setText(tr("in check %1 of %2").arg(year_->baseReachedIn).arg(checks));
+    txtBaseReached_->setText(
+        BaseReachedText(year_->baseReachedIn, static_cast<int>(year_->checks.size())));
     showChart();
 }
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOption>
 #include <QToolButton>
 #include <algorithm>
 
@@ -127,6 +128,35 @@ void FitCaption(const ControlRow& row, QWidget* w) {
     }
 }
 
+// The room a line edit of `rect` has for its text: what it draws its line in, the style's
+// contents rectangle less the text margins and the edit's own two pixels at each end.
+int LineRoom(const QLineEdit* edit, const QRect& rect, bool framed) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = rect;
+    option.lineWidth =
+        framed ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (edit->isReadOnly()) option.state |= QStyle::State_ReadOnly;
+    option.features = QStyleOptionFrame::None;
+    const QMargins margins = edit->textMargins();
+    constexpr int kEditMargin = 2;
+    return edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() -
+           margins.left() - margins.right() - 2 * kEditMargin;
+}
+
+// What a line edit needs to show a text without scrolling it: its width, a pixel for the cursor
+// and the font's overhang at its ends.
+int LineNeeds(const QFontMetrics& metrics, const QStringList& texts) {
+    int widest = 0;
+    for (const QString& text : texts)
+        if (!text.isEmpty()) widest = std::max(widest, metrics.horizontalAdvance(text));
+    if (widest == 0) return 0;
+    return widest + 1 + std::max(0, -metrics.minLeftBearing()) +
+           std::max(0, -metrics.minRightBearing());
+}
+
 bool TakesFocus(const ControlRow& row) {
     return row.kind != ControlKind::kLabel && row.kind != ControlKind::kPanel &&
            row.kind != ControlKind::kGroup;
@@ -206,6 +236,39 @@ ScreenControls BuildScreen(QWidget* screen, ControlTable table, const ScreenLook
         label->raise();
     if (screen->layout() == nullptr) HoldControls(screen);
     return made;
+}
+
+void WidenToShow(QLineEdit* box, const QStringList& texts) {
+    const int shortBy =
+        LineNeeds(box->fontMetrics(), texts) - LineRoom(box, box->contentsRect(), box->hasFrame());
+    if (shortBy > 0) box->resize(box->width() + shortBy, box->height());
+}
+
+void WidenToShow(QComboBox* list, const QStringList& texts) {
+    QStringList shown = texts;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->itemText(i);
+    // The list shows its text in its field: typed into its own frameless edit there, or drawn
+    // with a pixel to spare at each end.
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.frame = list->hasFrame();
+    option.iconSize = list->iconSize();
+    option.subControls = QStyle::SC_All;
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list);
+    int shortBy = 0;
+    if (const QLineEdit* edit = list->lineEdit()) {
+        shortBy = LineNeeds(edit->fontMetrics(), shown) -
+                  LineRoom(edit, QRect(QPoint(0, 0), field.size()), false);
+    } else {
+        int widest = 0;
+        for (const QString& text : shown)
+            widest = std::max(widest, list->fontMetrics().horizontalAdvance(text));
+        shortBy = widest - (field.width() - 2);
+    }
+    if (shortBy > 0) list->resize(list->width() + shortBy, list->height());
 }
 
 }  // namespace qm::ui

@@ -61,10 +61,13 @@
 #include <QColor>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <span>
 
 class QButtonGroup;
+class QComboBox;
+class QLineEdit;
 class QWidget;
 
 namespace qm::ui {
@@ -258,5 +261,14 @@ class ScreenControls {
 
 // Creates the table's controls on `screen` (see the top of this file).
 ScreenControls BuildScreen(QWidget* screen, ControlTable table, const ScreenLook& look = {});
+
+// A box's width on the grid holds what its design showed in the design font; a face with wider
+// figures, or a text longer than the design knew, scrolls out of sight at the box's end. These
+// widen a box (its left edge stays) until each of `texts` shows whole in it, as the style draws
+// it in the box's font; a list holds each of its items as well. Call them once the screen's font,
+// its controls and the list's items are set, then HoldControls(screen) again so that the screen
+// holds the wider box.
+void WidenToShow(QLineEdit* box, const QStringList& texts);
+void WidenToShow(QComboBox* list, const QStringList& texts = {});
 
 }  // namespace qm::ui
