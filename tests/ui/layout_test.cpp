@@ -24,11 +24,14 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "states/state_framework.h"
 #include "ui/dialogs/about_box.h"
@@ -68,6 +71,53 @@ QString Rect(const QRect& r) {
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// How much wider than its room a text shown in a line edit is, or 0 when it fits. The room is
+// what QLineEdit itself draws the line in: the style's contents rectangle less the text margins
+// and the edit's own two pixels at each end. Text wider than that scrolls out of sight (the edit
+// needs the text's width, a pixel for the cursor and the font's overhang at its ends).
+int TextOverflow(const QLineEdit* edit, const QString& text) {
+    if (text.isEmpty()) return 0;
+    QStyleOptionFrame frame;
+    frame.initFrom(edit);
+    frame.rect = edit->contentsRect();
+    frame.lineWidth = edit->hasFrame()
+                          ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit)
+                          : 0;
+    frame.midLineWidth = 0;
+    frame.state |= QStyle::State_Sunken;
+    if (edit->isReadOnly()) frame.state |= QStyle::State_ReadOnly;
+    frame.features = QStyleOptionFrame::None;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit);
+    const QMargins margins = edit->textMargins();
+    constexpr int kEditMargin = 2;
+    const int room = contents.width() - margins.left() - margins.right() - 2 * kEditMargin;
+    const QFontMetrics metrics = edit->fontMetrics();
+    const int needed = metrics.horizontalAdvance(text) + 1 +
+                       std::max(0, -metrics.minLeftBearing()) +
+                       std::max(0, -metrics.minRightBearing());
+    return std::max(0, needed - room);
+}
+
+// The same for the text a drop-down list shows in its field: the style's field less a pixel at
+// each end, where the list draws its current item's text.
+int TextOverflow(const QComboBox* combo, const QString& text) {
+    if (text.isEmpty()) return 0;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.currentText = text;
+    option.iconSize = combo->iconSize();
+    option.subControls = QStyle::SC_All;
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    return std::max(0, combo->fontMetrics().horizontalAdvance(text) - (field.width() - 2));
+}
+
+QString TextProblem(const QString& text, int overflow) {
+    return QStringLiteral("\"%1\" is %2 pixels wider than its box").arg(text).arg(overflow);
+}
+
 // What a control's caption needs and does not get, or an empty text when it fits.
 QString CaptionProblem(const QWidget* w) {
     if (const auto* label = qobject_cast<const QLabel*>(w)) {
@@ -83,17 +133,42 @@ QString CaptionProblem(const QWidget* w) {
         return {};  // a picture
     } else if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
         // The text's line inside the frame.
+        // The text's line inside the frame, and the text it shows along that line.
         const int needed = edit->fontMetrics().height() + 2;
-        return edit->height() < needed ? QStringLiteral("a line needs %1 pixels, the box is %2")
-                                             .arg(needed)
-                                             .arg(edit->height())
-                                       : QString();
+        if (edit->height() < needed)
+            return QStringLiteral("a line needs %1 pixels, the box is %2")
+                .arg(needed)
+                .arg(edit->height());
+        const int overflow = TextOverflow(edit, edit->displayText());
+        return overflow > 0 ? TextProblem(edit->displayText(), overflow) : QString();
     } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
         const int needed = combo->fontMetrics().height() + 2;
-        return combo->height() < needed ? QStringLiteral("a line needs %1 pixels, the list is %2")
-                                              .arg(needed)
-                                              .arg(combo->height())
-                                        : QString();
+        if (combo->height() < needed)
+            return QStringLiteral("a line needs %1 pixels, the list is %2")
+                .arg(needed)
+                .arg(combo->height());
+        // Typed into the list's own edit, or shown in its field; and each item the list offers,
+        // which shows there once picked.
+        const QLineEdit* edit = combo->lineEdit();
+        const auto overflow = [&](const QString& text) {
+            return edit != nullptr ? TextOverflow(edit, text) : TextOverflow(combo, text);
+        };
+        QStringList texts{edit != nullptr ? edit->displayText() : combo->currentText()};
+        for (int i = 0; i < combo->count(); ++i)
+            texts << combo->itemText(i);
+        texts.removeDuplicates();
+        // The worst of them, and how many more.
+        QString worst;
+        int worstBy = 0;
+        int cut = 0;
+        for (const QString& text : texts)
+            if (const int by = overflow(text); by > 0) {
+                ++cut;
+                if (by > worstBy) std::tie(worst, worstBy) = std::tie(text, by);
+            }
+        if (cut == 0) return {};
+        return TextProblem(worst, worstBy) +
+               (cut > 1 ? QStringLiteral(" (%1 more of its texts too)").arg(cut - 1) : QString());
     } else if (const auto* button = qobject_cast<const QPushButton*>(w)) {
         // The caption's lines inside the button's edge; the style's roomier size is not needed.
         const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
@@ -380,6 +455,17 @@ class LayoutTest : public QObject, public ProgramFixture {
             SaveScreenshot(window_.get(), cipher ? QStringLiteral("frmMain-cipher")
                                                  : QStringLiteral("frmMain-stub"));
         }
+    }
+
+    // A box shows whole what a user types into it, not only what the screen starts with: a font
+    // size of two figures. (The lists' items are checked wherever a list is.)
+    void typedTextsShowWhole() {
+        start();
+        MainWorksheet* sheet = window_->worksheet();
+        TypeInto(sheet, "txtFontSize", "12");
+        QCOMPARE(Find<QLineEdit>(sheet, "txtFontSize")->text(), QStringLiteral("12"));
+        const QStringList problems = LayoutProblems(sheet);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
     void everyStatesOptions_data() {
