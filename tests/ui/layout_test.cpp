@@ -457,14 +457,24 @@ class LayoutTest : public QObject, public ProgramFixture {
         }
     }
 
-    // A box shows whole what a user types into it, not only what the screen starts with: a font
-    // size of two figures. (The lists' items are checked wherever a list is.)
+    // A box shows whole what a user types into it and the figures worked out from it, not only
+    // what the screen starts with: a font size of two figures, a five-figure income and its
+    // year of seven figures. (The lists' items are checked wherever a list is.)
     void typedTextsShowWhole() {
         start();
         MainWorksheet* sheet = window_->worksheet();
         TypeInto(sheet, "txtFontSize", "12");
+        TypeInto(sheet, "txtIncome", "99999.99");
         QCOMPARE(Find<QLineEdit>(sheet, "txtFontSize")->text(), QStringLiteral("12"));
-        const QStringList problems = LayoutProblems(sheet);
+        QStringList problems = LayoutProblems(sheet);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        window_->dispatch(QStringLiteral("Year"));
+        QWidget* year = screenInView();
+        TypeInto(year, "txtIncome", "99999.99");
+        Click(year, "optFrequency_0");
+        Click(year, "cmdCalculate");
+        QCOMPARE(Find<QLineEdit>(year, "txtYearGross")->text(), QStringLiteral("$5,199,999.48"));
+        problems = LayoutProblems(year);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 

@@ -412,8 +412,9 @@ void MainWorksheet::buildControls() {
     });
 
     txtFontSize_->setText(QStringLiteral("8"));
-    // Each text the boxes may show, whole in the font in use: the lists' items, a font size of
-    // two figures. (fitDisplayToStub below makes the screen hold them.)
+    // Each text the boxes may show, whole in the font in use: the lists' items, a five-figure
+    // income, a font size of two figures. (fitDisplayToStub below makes the screen hold them.)
+    WidenToShow(txtIncome_, {QStringLiteral("$99,999.99")});
     WidenToShow(cboExemptions_);
     WidenToShow(txtFontSize_, {QStringLiteral("88")});
     rtfDisplay_->document()->setDocumentMargin(2);

@@ -330,7 +330,9 @@ void YearOfPayScreen::buildControls() {
     for (const StateEntry& state : StateList())
         cboState_->addItem(
             QString::fromUtf8(state.caption.data(), static_cast<qsizetype>(state.caption.size())));
-    // Each text the boxes may show, whole in the font in use.
+    // Each text the boxes may show, whole in the font in use: a five-figure income, the lists'
+    // items, where social security stops.
+    WidenToShow(txtIncome_, {QStringLiteral("$99,999.99")});
     WidenToShow(cboExemptions_);
     WidenToShow(txtBaseReached_,
                 {tr("Press Calculate"), BaseReachedText(kBaseReachedBefore, kMostChecks),
