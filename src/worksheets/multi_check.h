@@ -10,6 +10,7 @@ namespace qm {
 // How often one of the checks of the multiple check worksheet is paid, in the order of its
 // option columns.
 enum class CheckFrequency { kWeekly, kEveryTwoWeeks, kTwiceAMonth, kMonthly };
+inline constexpr int kCheckFrequencyCount = 4;
 
 inline constexpr int kCheckCount = 4;
 

@@ -23,7 +23,8 @@ const QColor kHeadingHover(128, 128, 255);
 using K = ControlKind;
 
 constexpr std::size_t kChecks = kCheckCount;
-constexpr std::size_t kPeriods = 4;  // one option per column heading, ids as CheckFrequency
+// One option per column heading, ids as CheckFrequency.
+constexpr std::size_t kPeriods = kCheckFrequencyCount;
 
 // The column headings and, below each, one option per check.
 constexpr ControlRow kHeadings[] = {

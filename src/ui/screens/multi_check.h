@@ -38,7 +38,8 @@ class MultiCheckWorksheet : public QWidget {
     Session& session_;
     std::array<EntryBox*, kCheckCount> txtCheck_{};
     std::array<QButtonGroup*, kCheckCount> frequency_{};
-    std::array<QLabel*, 4> headings_{};
+    // The column headings, one per frequency.
+    std::array<QLabel*, kCheckFrequencyCount> headings_{};
     QLineEdit* lblMultiTotal_ = nullptr;
 };
 
