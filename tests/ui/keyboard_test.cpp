@@ -150,12 +150,8 @@ class KeyboardTest : public QObject, public ProgramFixture {
 
     void localTaxAndRaisePages() {
         start();
-        LocalTaxRaiseDialog* dialog = window_->localTaxDialog();
         for (int page = 0; page < 2; ++page) {
-            if (page == 0)
-                dialog->showLocalTaxPage();
-            else
-                dialog->showRaisePage(std::nullopt);
+            LocalTaxRaiseDialog* dialog = openDialogPage(page == 1);
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             QTRY_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
             const QStringList problems = TabRound(dialog, Stops(dialog));

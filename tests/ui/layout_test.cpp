@@ -500,11 +500,10 @@ class LayoutTest : public QObject, public ProgramFixture {
 
     void localTaxAndRaisePages() {
         start();
-        LocalTaxRaiseDialog* dialog = window_->localTaxDialog();
-        dialog->showLocalTaxPage();
+        LocalTaxRaiseDialog* dialog = openDialogPage(false);
         QStringList problems = LayoutProblems(dialog);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-        dialog->showRaisePage(std::nullopt);
+        QCOMPARE(openDialogPage(true), dialog);
         problems = LayoutProblems(dialog);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }

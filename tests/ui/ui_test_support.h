@@ -237,6 +237,18 @@ struct ProgramFixture {
         if (!Activate(window_.get())) qFatal("the main window did not become active");
         return window_.get();
     }
+    // The local tax and raise dialog opened at a page as a user opens it: the worksheet's Local
+    // Tax button, or its Raise button, which a Calculate of an hourly wage shows.
+    LocalTaxRaiseDialog* openDialogPage(bool raisePage) {
+        MainWorksheet* sheet = window_->worksheet();
+        if (raisePage) {
+            TypeInto(sheet, "txtIncome", "500");
+            TypeInto(sheet, "txtHours", "40");
+            Click(sheet, "cmdToolBar_0");
+        }
+        Click(sheet, raisePage ? "cmdAdditional_1" : "cmdAdditional_0");
+        return window_->localTaxDialog();
+    }
     // The screens open in the main window, leaving out those already closing.
     QList<QWidget*> visibleScreens() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
