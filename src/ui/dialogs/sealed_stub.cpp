@@ -1,10 +1,9 @@
 #include "ui/dialogs/sealed_stub.h"
 
-#include <QFile>
 #include <QFileInfo>
 
-#include "files/safe_save.h"
 #include "files/sealed_file.h"
+#include "ui/dialogs/page_output.h"
 #include "ui/shell/session.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/engine_text.h"
@@ -48,14 +47,12 @@ void SaveSealedStub(QWidget* parent, Session& session, const std::string& stubBy
     }
     const SealResult sealed = SealBytes(stubBytes, passphrase);
     WipeSecret(passphrase);
-    std::string problem =
-        sealed.error == SealError::kNone ? std::string() : DescribeSealError(sealed.error);
-    if (problem.empty())
-        problem = SaveWholeFile(QFile::encodeName(path).toStdString(), sealed.bytes);
-    if (!problem.empty())
+    const QString notSaved = QObject::tr("The pay stub was not saved to \"%1\".\n%2");
+    if (sealed.error != SealError::kNone)
         session.tellUser(parent, title,
-                         QObject::tr("The pay stub was not saved to \"%1\".\n%2")
-                             .arg(ShownInMessage(path), Q(problem)));
+                         notSaved.arg(ShownInMessage(path), Q(DescribeSealError(sealed.error))));
+    else
+        SaveWholeFileOrTell(parent, session, title, path, sealed.bytes, notSaved);
 }
 
 std::optional<std::string> OpenSealedStub(QWidget* parent, Session& session, const QString& path,

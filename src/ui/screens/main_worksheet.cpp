@@ -29,13 +29,13 @@
 #include "core/currency.h"
 #include "core/frequency.h"
 #include "files/cipher.h"
-#include "files/safe_save.h"
 #include "files/saved_inputs.h"
 #include "files/sealed_file.h"
 #include "files/stub_file.h"
 #include "settings/settings_keys.h"
 #include "settings/state_conformity_setting.h"
 #include "states/state_framework.h"
+#include "ui/dialogs/page_output.h"
 #include "ui/dialogs/sealed_stub.h"
 #include "ui/shell/session.h"
 #include "ui/startup/drawn_icons.h"
@@ -726,13 +726,9 @@ void MainWorksheet::saveStub() {
     if (path.isEmpty()) return;
     const std::optional<QByteArray> text = stubBytes(rtfDisplay_->toPlainText(), tr("Save File"));
     if (!text) return;
-    const std::string bytes = StubFileFromText(std::string_view(text->constData(), text->size()));
-    // The file is replaced only once the whole text is on the disk, so a failure keeps the old one.
-    const std::string problem = SaveWholeFile(QFile::encodeName(path).toStdString(), bytes);
-    if (!problem.empty())
-        session_.tellUser(
-            this, tr("Save File"),
-            tr("The pay stub was not saved to \"%1\".\n%2").arg(ShownInMessage(path), Q(problem)));
+    SaveWholeFileOrTell(this, session_, tr("Save File"), path,
+                        StubFileFromText(std::string_view(text->constData(), text->size())),
+                        tr("The pay stub was not saved to \"%1\".\n%2"));
 }
 
 void MainWorksheet::saveSealed() {
