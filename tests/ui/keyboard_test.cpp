@@ -70,11 +70,7 @@ class KeyboardTest : public QObject, public ProgramFixture {
         run_.reset();
     }
 
-    void everyPageOfEveryScreen_data() {
-        QTest::addColumn<QString>("key");
-        for (const char* key : kWorksheetScreenKeys)
-            QTest::newRow(key) << QString::fromLatin1(key);
-    }
+    void everyPageOfEveryScreen_data() { AddWorksheetScreenRows(); }
     void everyPageOfEveryScreen() {
         QFETCH(QString, key);
         start();

@@ -408,11 +408,7 @@ class LayoutTest : public QObject, public ProgramFixture {
         run_.reset();
     }
 
-    void screensOfTheNavigationBar_data() {
-        QTest::addColumn<QString>("key");
-        for (const char* key : kWorksheetScreenKeys)
-            QTest::newRow(key) << QString::fromLatin1(key);
-    }
+    void screensOfTheNavigationBar_data() { AddWorksheetScreenRows(); }
     void screensOfTheNavigationBar() {
         QFETCH(QString, key);
         start();
@@ -427,26 +423,14 @@ class LayoutTest : public QObject, public ProgramFixture {
     void stubShowsWholeWithTheCipherPanel() {
         start();
         MainWorksheet* sheet = window_->worksheet();
-        TypeInto(sheet, "txtIncome", "500");
-        Click(sheet, "optStatus_1");
-        TypeIntoCombo(sheet, "cboExemptions", "1");
-        Click(sheet, "cmdToolBar_0");
+        EnterWorkedExample(sheet);
         auto* display = Find<QPlainTextEdit>(sheet, "rtfDisplay");
         for (bool cipher : {false, true}) {
             if (cipher) sheet->commands().cipher->trigger();
             QCoreApplication::processEvents();
-            QTextCursor lastLine(display->document()->findBlockByNumber(12));
-            lastLine.movePosition(QTextCursor::EndOfBlock);
-            QCOMPARE(lastLine.block().text(), QStringLiteral(" Check Amt: \t$402.19"));
-            const QRect end = display->cursorRect(lastLine);
-            QVERIFY2(end.bottom() < display->viewport()->height() &&
-                         end.right() < display->viewport()->width(),
-                     qPrintable(QStringLiteral("cipher %1: %2,%3 in %4x%5")
-                                    .arg(cipher)
-                                    .arg(end.right())
-                                    .arg(end.bottom())
-                                    .arg(display->viewport()->width())
-                                    .arg(display->viewport()->height())));
+            const QString problem = StubEndProblem(display);
+            QVERIFY2(problem.isEmpty(),
+                     qPrintable(QStringLiteral("cipher %1: %2").arg(cipher).arg(problem)));
             QVERIFY(!display->verticalScrollBar()->isVisible());
             QVERIFY(!display->horizontalScrollBar()->isVisible());
             QCOMPARE(Find(sheet, "txtKeyInput")->isVisible(), cipher);
@@ -563,19 +547,8 @@ class LayoutTest : public QObject, public ProgramFixture {
     // The open group shows all its items whole, in every group.
     void everyNavigationItemWhole() {
         start();
-        NavigationBar* bar = window_->navigationBar();
-        for (const char* group : {"File", "Calculations", "W4", "Help"}) {
-            bar->setCurrentWidget(bar->groupPage(group));
-            QCoreApplication::processEvents();
-            for (NavigationItem* item : bar->groupPage(group)->findChildren<NavigationItem*>()) {
-                const QRect inBar(item->mapTo(bar, QPoint(0, 0)), item->size());
-                QVERIFY2(bar->rect().contains(inBar), qPrintable(item->text()));
-                QVERIFY2(item->visibleRegion().boundingRect() == item->rect(),
-                         qPrintable(item->text()));
-                QVERIFY2(item->height() >= item->heightForWidth(item->width()),
-                         qPrintable(item->text()));
-            }
-        }
+        const QStringList problems = NavigationItemProblems(window_->navigationBar());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 };
 

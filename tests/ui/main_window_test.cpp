@@ -375,26 +375,8 @@ class MainWindowTest : public QObject, ProgramFixture {
     // The open group shows all its items, none cut off or scrolled away.
     void everyItemOfTheOpenGroupIsVisible() {
         start();
-        NavigationBar* bar = window_->navigationBar();
-        for (const char* group : {"File", "Calculations", "W4", "Help"}) {
-            bar->setCurrentWidget(bar->groupPage(group));
-            QCoreApplication::processEvents();
-            for (NavigationItem* item : bar->groupPage(group)->findChildren<NavigationItem*>()) {
-                const QRect inBar(item->mapTo(bar, QPoint(0, 0)), item->size());
-                QVERIFY2(bar->rect().contains(inBar), qPrintable(item->text()));
-                QVERIFY2(item->visibleRegion().boundingRect() == item->rect(),
-                         qPrintable(item->text()));
-                QVERIFY2(item->height() >= item->heightForWidth(item->width()),
-                         qPrintable(QStringLiteral("%1: %2x%3, needs %4; page %5x%6 in bar %7")
-                                        .arg(item->text())
-                                        .arg(item->width())
-                                        .arg(item->height())
-                                        .arg(item->heightForWidth(item->width()))
-                                        .arg(item->parentWidget()->width())
-                                        .arg(item->parentWidget()->height())
-                                        .arg(bar->height())));
-            }
-        }
+        const QStringList problems = NavigationItemProblems(window_->navigationBar());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
     // An item's height is worked out once per width; a new font or caption is measured anew.
@@ -466,10 +448,7 @@ class MainWindowTest : public QObject, ProgramFixture {
     void saveItemSavesTheStubShown() {
         MainWindow* w = start();
         MainWorksheet* sheet = w->worksheet();
-        TypeInto(sheet, "txtIncome", "500");
-        Click(sheet, "optStatus_1");
-        TypeIntoCombo(sheet, "cboExemptions", "1");
-        Click(sheet, "cmdToolBar_0");
+        EnterWorkedExample(sheet);
         QVERIFY(Display(sheet).contains("Check Amt"));
         run_->nextPath = run_->dir.filePath("item.pay");
         chooseItem("SaveFile");

@@ -47,10 +47,7 @@ class StubPrintTest : public QObject, WorksheetFixture {
     void printedAmountsStandInTheDisplaysColumn() {
         MainWorksheet* w = openWorksheet();
         TypeInto(w, "txtFontSize", "12");
-        TypeInto(w, "txtIncome", "500");
-        Click(w, "optStatus_1");
-        TypeIntoCombo(w, "cboExemptions", "1");
-        Click(w, "cmdToolBar_0");
+        EnterWorkedExample(w);
         auto* display = Find<QPlainTextEdit>(w, "rtfDisplay");
         QCOMPARE(display->font().pointSizeF(), 12.0);
 

@@ -15,6 +15,9 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QWidget>
 #include <memory>
 
@@ -219,9 +222,67 @@ inline QString AccessibleValue(QWidget* w) {
     return a != nullptr ? a->text(QAccessible::Value) : QString();
 }
 
+// Types the worked example (500 a week, Single, 1 exemption) into a worksheet and calculates.
+inline void EnterWorkedExample(QWidget* sheet) {
+    TypeInto(sheet, "txtIncome", "500");
+    Click(sheet, "optStatus_1");
+    TypeIntoCombo(sheet, "cboExemptions", "1");
+    Click(sheet, "cmdToolBar_0");
+}
+
+// Why the worked example's last stub line does not show whole in the display: empty when it does.
+inline QString StubEndProblem(QPlainTextEdit* display) {
+    QTextCursor lastLine(display->document()->findBlockByNumber(12));
+    lastLine.movePosition(QTextCursor::EndOfBlock);
+    const QString text = lastLine.block().text();
+    if (text != QLatin1String(" Check Amt: \t$402.19"))
+        return QStringLiteral("the last line is \"%1\"").arg(text);
+    const QRect end = display->cursorRect(lastLine);
+    if (end.bottom() < display->viewport()->height() && end.right() < display->viewport()->width())
+        return {};
+    return QStringLiteral("its end at %1,%2 in %3x%4")
+        .arg(end.right())
+        .arg(end.bottom())
+        .arg(display->viewport()->width())
+        .arg(display->viewport()->height());
+}
+
+// The navigation items not shown whole, each group opened in turn: an item must lie inside the
+// bar, be wholly visible and be as tall as its caption needs at its width.
+inline QStringList NavigationItemProblems(NavigationBar* bar) {
+    QStringList problems;
+    for (const char* group : {"File", "Calculations", "W4", "Help"}) {
+        bar->setCurrentWidget(bar->groupPage(group));
+        QCoreApplication::processEvents();
+        for (NavigationItem* item : bar->groupPage(group)->findChildren<NavigationItem*>()) {
+            const QRect inBar(item->mapTo(bar, QPoint(0, 0)), item->size());
+            if (!bar->rect().contains(inBar))
+                problems << item->text() + QStringLiteral(": outside the bar");
+            if (item->visibleRegion().boundingRect() != item->rect())
+                problems << item->text() + QStringLiteral(": partly hidden");
+            if (item->height() < item->heightForWidth(item->width()))
+                problems << QStringLiteral("%1: %2x%3, needs %4; page %5x%6 in bar %7")
+                                .arg(item->text())
+                                .arg(item->width())
+                                .arg(item->height())
+                                .arg(item->heightForWidth(item->width()))
+                                .arg(item->parentWidget()->width())
+                                .arg(item->parentWidget()->height())
+                                .arg(bar->height());
+        }
+    }
+    return problems;
+}
+
 // The navigation keys of every worksheet screen, for tests that tour them all.
 inline constexpr const char* kWorksheetScreenKeys[] = {
     "Calc", "Personal", "StateInfo", "Multi", "Analysis", "Pers", "Ded", "TwoWork", "Year"};
+// A data row for each of them, in a column "key".
+inline void AddWorksheetScreenRows() {
+    QTest::addColumn<QString>("key");
+    for (const char* key : kWorksheetScreenKeys)
+        QTest::newRow(key) << QString::fromLatin1(key);
+}
 
 // What a test of the whole program holds: a run and the main window over it. A test class
 // derives from QObject first and from this second.

@@ -19,14 +19,6 @@ namespace qm::ui::test {
 class WorksheetTest : public QObject, WorksheetFixture {
     Q_OBJECT
 
-    // The worked example: 500 a week, Single, 1 exemption.
-    void enterWorkedExample(MainWorksheet* w) {
-        TypeInto(w, "txtIncome", "500");
-        Click(w, "optStatus_1");
-        TypeIntoCombo(w, "cboExemptions", "1");
-        Click(w, "cmdToolBar_0");
-    }
-
   private slots:
     void init() {
         run_ = std::make_unique<Run>();
@@ -40,7 +32,7 @@ class WorksheetTest : public QObject, WorksheetFixture {
     void workedExampleShowsTheStub() {
         MainWorksheet* w = openWorksheet();
         QVERIFY(!Find(w, "cmdAdditional_1")->isVisible());
-        enterWorkedExample(w);
+        EnterWorkedExample(w);
         QCOMPARE(Display(w), QString::fromLatin1(kWorkedExampleStub));
         QVERIFY(Find(w, "cmdAdditional_1")->isVisible());
         // The box shows the amount in display form once it is left.
@@ -115,21 +107,12 @@ class WorksheetTest : public QObject, WorksheetFixture {
     // The whole stub shows at the default size: no line scrolled away, no sideways bar.
     void wholeStubShowsWithoutScrolling() {
         MainWorksheet* w = openWorksheet();
-        enterWorkedExample(w);
+        EnterWorkedExample(w);
         auto* display = Find<QPlainTextEdit>(w, "rtfDisplay");
         QCOMPARE(display->font().pointSizeF(), 8.0);
         QCoreApplication::processEvents();
-        QTextCursor lastLine(display->document()->findBlockByNumber(12));
-        lastLine.movePosition(QTextCursor::EndOfBlock);
-        QCOMPARE(lastLine.block().text(), QStringLiteral(" Check Amt: \t$402.19"));
-        const QRect end = display->cursorRect(lastLine);
-        QVERIFY2(end.bottom() < display->viewport()->height() &&
-                     end.right() < display->viewport()->width(),
-                 qPrintable(QStringLiteral("%1,%2 in %3x%4")
-                                .arg(end.right())
-                                .arg(end.bottom())
-                                .arg(display->viewport()->width())
-                                .arg(display->viewport()->height())));
+        const QString problem = StubEndProblem(display);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(display->verticalScrollBar()->value(), 0);
         QVERIFY(!display->verticalScrollBar()->isVisible());
         QVERIFY(!display->horizontalScrollBar()->isVisible());
@@ -190,7 +173,7 @@ class WorksheetTest : public QObject, WorksheetFixture {
         auto* key = Find<QLineEdit>(w, "txtKeyInput");
         const int tall = display->height();
         QVERIFY(!key->isVisible());
-        enterWorkedExample(w);
+        EnterWorkedExample(w);
 
         Click(w, "cmdToolBar_3");
         QVERIFY(key->isVisible());
@@ -243,7 +226,7 @@ class WorksheetTest : public QObject, WorksheetFixture {
 
     void saveClearOpenShowsTheStubAgain() {
         MainWorksheet* w = openWorksheet();
-        enterWorkedExample(w);
+        EnterWorkedExample(w);
         run_->nextPath = run_->dir.filePath("week.pay");
         Click(w, "cmdToolBar_2");
         QFile saved(run_->nextPath);
@@ -262,7 +245,7 @@ class WorksheetTest : public QObject, WorksheetFixture {
     // Open reads only plain files: a pipe would block until something wrote to it.
     void openRefusesAPipe() {
         MainWorksheet* w = openWorksheet();
-        enterWorkedExample(w);
+        EnterWorkedExample(w);
         run_->nextPath = run_->dir.filePath("pipe.pay");
         QVERIFY(mkfifo(QFile::encodeName(run_->nextPath).constData(), 0600) == 0);
         Click(w, "cmdToolBar_1");
@@ -330,7 +313,7 @@ class WorksheetTest : public QObject, WorksheetFixture {
     void openRefusesWhatIsNoStub() {
         QFETCH(QByteArray, content);
         MainWorksheet* w = openWorksheet();
-        enterWorkedExample(w);
+        EnterWorkedExample(w);
         run_->nextPath = run_->dir.filePath("other.pay");
         if (!content.isEmpty()) QVERIFY(WriteFile(run_->nextPath, content));
         Click(w, "cmdToolBar_1");
@@ -341,7 +324,7 @@ class WorksheetTest : public QObject, WorksheetFixture {
 
     void cancelledOpenChangesNothing() {
         MainWorksheet* w = openWorksheet();
-        enterWorkedExample(w);
+        EnterWorkedExample(w);
         run_->nextPath.clear();
         Click(w, "cmdToolBar_1");
         QCOMPARE(Display(w), QString::fromLatin1(kWorkedExampleStub));
@@ -350,7 +333,7 @@ class WorksheetTest : public QObject, WorksheetFixture {
 
     void failingSaveTellsWhyAndWritesNothing() {
         MainWorksheet* w = openWorksheet();
-        enterWorkedExample(w);
+        EnterWorkedExample(w);
         run_->nextPath = run_->dir.filePath("no such folder/week.pay");
         Click(w, "cmdToolBar_2");
         QCOMPARE(run_->messages.size(), 1);
@@ -427,7 +410,7 @@ class WorksheetTest : public QObject, WorksheetFixture {
     void fontSizeAppliesToTheWholeStub() {
         MainWorksheet* w = openWorksheet();
         TypeInto(w, "txtFontSize", "12");
-        enterWorkedExample(w);
+        EnterWorkedExample(w);
         QCOMPARE(Find<QPlainTextEdit>(w, "rtfDisplay")->font().pointSizeF(), 12.0);
     }
 };
