@@ -7,14 +7,13 @@
 
 namespace qm {
 
+double LocalTaxPercentTyped(std::string_view percentText, double previousRate) {
+    if (IsBlank(percentText)) return 0;
+    return ParseNumber(percentText).value_or(previousRate);
+}
+
 double LocalTaxRateOf(std::string_view percentText, double previousRate) {
-    double rate = previousRate;
-    if (IsBlank(percentText)) {
-        rate = 0;
-    } else if (const auto typed = ParseNumber(percentText)) {
-        rate = *typed;
-    }
-    return PercentEntry(rate);
+    return PercentEntry(LocalTaxPercentTyped(percentText, previousRate));
 }
 
 std::int16_t LocalTaxBaseOnCalculate(const LocalTaxBoxes& boxes, std::int16_t current) {

@@ -38,9 +38,12 @@ struct LocalTaxEntries {
     LocalTaxBoxes boxes{};
 };
 
-// The local tax rate of a percent box text. Blank is 0; a text that is not a number keeps the
-// previous rate. Then the percent rule: 1 or more is a percentage ("1.5" gives 0.015), less is
-// the fraction itself ("0.015" stays 0.015).
+// The number a percent box text stands for, before the percent rule: blank is 0; a text that is
+// not a number keeps the previous rate.
+double LocalTaxPercentTyped(std::string_view percentText, double previousRate);
+
+// The local tax rate of a percent box text: the number it stands for, then the percent rule: 1 or
+// more is a percentage ("1.5" gives 0.015), less is the fraction itself ("0.015" stays 0.015).
 double LocalTaxRateOf(std::string_view percentText, double previousRate);
 
 // The wage base as the Calculate button reads the boxes: each ticked box overrides the one

@@ -290,8 +290,7 @@ ParsedRequest RequestFromSession(Session& session, const WorksheetValues& boxes,
     const LocalTaxEntries& entries = session.localTax;
     r.localBase = LocalTaxBaseOfPage(entries.boxes, rec.LocalTaxBase);
     // The percent as typed: the calculation applies the percent rule once, as Calculate does.
-    r.localRate =
-        IsBlank(entries.percent) ? 0.0 : ParseNumber(entries.percent).value_or(rec.LocalTaxRate);
+    r.localRate = LocalTaxPercentTyped(entries.percent, rec.LocalTaxRate);
     r.worksheet = boxes;
     return r;
 }
